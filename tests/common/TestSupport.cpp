@@ -1,0 +1,31 @@
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QUuid>
+
+namespace testsupport {
+
+QString fixturePath(const QString &name)
+{
+    return QStringLiteral(POINTERSHOT_FIXTURES "/") + name;
+}
+
+QString testHome()
+{
+    return qEnvironmentVariable("POINTERSHOT_TEST_ROOT");
+}
+
+QString freshDataHome()
+{
+    const QString home = testHome() + QLatin1Char('/')
+            + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    const QString data = home + QStringLiteral("/.local/share");
+    QDir().mkpath(data);
+    QDir().mkpath(home + QStringLiteral("/Documents"));
+    qputenv("HOME", home.toLocal8Bit());
+    qputenv("XDG_DATA_HOME", data.toLocal8Bit());
+    qputenv("XDG_DOCUMENTS_DIR", (home + QStringLiteral("/Documents")).toLocal8Bit());
+    return data;
+}
+
+} // namespace testsupport
