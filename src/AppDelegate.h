@@ -5,19 +5,51 @@
 // Code that reads no control and no field lives in free functions and small classes beside
 // them; these members read the controls and fields, then call that code.
 
+#include <QByteArray>
+#include <QFont>
 #include <QObject>
 #include <QPointF>
 #include <QPointer>
+#include <QRectF>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <QVariantMap>
+#include <memory>
+#include <optional>
 
 #include "toolkit/Picture.h"
 
+class QAbstractButton;
 class QAction;
-class QMenu;
-class QWidget;
+class QCheckBox;
+class QColor;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
 class QMainWindow;
+class QMenu;
+class QPushButton;
+class QSlider;
+class QTabWidget;
+class QWidget;
+
+namespace shell {
+class OutletBinder;
+}
+namespace store {
+class StoreDialogs;
+}
+class MenuFreeze;
+class QDialog;
+
+class BackgroundView10;
+class ColorWell;
+class countView;
+class displayView;
+class markView;
 
 class AppDelegate : public QObject
 {
@@ -49,12 +81,440 @@ public:
     bool introductionWindowOpen = false;
 
     // ===== Outlets (the interface files' object names) =====
+    // Non-owning pointers into the widget trees loaded from resources/ui; every one is bound
+    // by name at start-up (a missing one stops the start-up with its name), so none is null
+    // once loadInterface() has succeeded. The windows themselves are owned by the controller.
+
+    // Windows and sheet contents.
+    QMainWindow *window = nullptr;
+    QWidget *gradationWindow = nullptr;
+    QWidget *searchWindow = nullptr;
+    QWidget *introductionWindow = nullptr;
+    QWidget *delayWindow4 = nullptr;
+    QWidget *markerWindow5 = nullptr;
+    QWidget *accessoryView1p = nullptr;
+    QWidget *accessoryView3 = nullptr;
+
+    // Main menu: the menus, the sub-menu items, then the items by menu.
+    QMenu *fileMenu = nullptr, *editMenu = nullptr, *presetMenu = nullptr, *markerMenu = nullptr,
+          *screenshotMenu = nullptr, *toolbarMenu = nullptr, *windowMenu = nullptr,
+          *helpMenu = nullptr;
+    QMenu *editFind = nullptr, *editSpelling = nullptr, *editSubstitute = nullptr,
+          *editTransform = nullptr, *editSpeech = nullptr, *markerColors = nullptr;
+    QAction *appAbout = nullptr, *appPreferences = nullptr, *appQuicktour = nullptr,
+            *appSavesettings = nullptr, *appLoadsettings = nullptr, *appDefaultsettings = nullptr,
+            *appServices = nullptr, *appHideapp = nullptr, *appHideothers = nullptr,
+            *appShowall = nullptr, *appQuit = nullptr;
+    QAction *fileNew = nullptr, *fileOpen = nullptr, *fileClose = nullptr, *fileSave = nullptr,
+            *fileSaveAs = nullptr, *fileExport = nullptr, *filePrintsetup = nullptr,
+            *filePrint = nullptr;
+    QAction *editUndo = nullptr, *editRedo = nullptr, *editCut = nullptr, *editCopy = nullptr,
+            *editPaste = nullptr, *editPastematch = nullptr, *editDelete = nullptr,
+            *editSelectall = nullptr;
+    QAction *editFindfind = nullptr, *editFindreplace = nullptr, *editFindnext = nullptr,
+            *editFindprev = nullptr, *editFinduseselect = nullptr, *editFindjump = nullptr;
+    QAction *editSpellshow = nullptr, *editSpellcheckdoc = nullptr,
+            *editSpellcheckspell = nullptr, *editSpellcheckgrammar = nullptr,
+            *editSpellcorrect = nullptr;
+    QAction *editSubstshow = nullptr, *editSubstsmartcopy = nullptr,
+            *editSubstsmartquotes = nullptr, *editSubstsmartdashes = nullptr,
+            *editSubstsmartlinks = nullptr, *editSubstdata = nullptr, *editSubsttext = nullptr;
+    QAction *editTransupper = nullptr, *editTranslower = nullptr, *editTranscapital = nullptr;
+    QAction *editSpeechstart = nullptr, *editSpeechstop = nullptr;
+    QAction *presetAdd = nullptr, *presetDelete = nullptr, *presetRename = nullptr;
+    QAction *markerShow = nullptr, *markerHide = nullptr, *markerColor0 = nullptr,
+            *markerColor1 = nullptr, *markerColor2 = nullptr, *markerColor3 = nullptr,
+            *markerColor4 = nullptr;
+    QAction *screenshotPosition = nullptr, *screenshotReload0 = nullptr,
+            *screenshotReload1 = nullptr, *screenshotReload2 = nullptr,
+            *screenshotTake = nullptr;
+    QAction *toolbarShow = nullptr, *toolbarCustomize = nullptr;
+    QAction *windowMinimize = nullptr, *windowZoom = nullptr, *windowFocus = nullptr,
+            *windowShow = nullptr, *windowBringfront = nullptr;
+    QAction *helpUserguide = nullptr, *helpSupport = nullptr;
+
+    // Toolbar items (dynamic property "tag": 0, 1, 2).
+    QAction *preferencesToolbar = nullptr, *saveshotToolbar = nullptr, *reloadToolbar = nullptr;
+
+    // Main window.
+    BackgroundView10 *backgroundview10 = nullptr;
+    displayView *displayview = nullptr;
+    QWidget *parentView1 = nullptr, *leftView1 = nullptr, *middleView1 = nullptr,
+            *rightView1 = nullptr;
+    QLabel *titleLabel1a = nullptr, *titleLabel1b = nullptr, *titleLabel1c = nullptr,
+           *titleLabel1d = nullptr, *titleLabel1e = nullptr;
+    QLabel *label1a = nullptr, *label1b = nullptr, *label1c = nullptr, *label1d = nullptr,
+           *label1e = nullptr, *label1f = nullptr, *label1g = nullptr, *label1h = nullptr,
+           *label1i = nullptr, *label1j = nullptr, *label1k = nullptr;
+    QCheckBox *mouseButton1 = nullptr, *overrideButton1 = nullptr, *glowButton1 = nullptr,
+              *writeButton1 = nullptr, *clipButton1 = nullptr, *delayButton1 = nullptr;
+    QPushButton *selectButton1 = nullptr, *showButton1 = nullptr, *addButton1 = nullptr,
+                *deleteButton1 = nullptr;
+    QComboBox *cursorPButton1 = nullptr, *glowPButton1 = nullptr, *startPButton1 = nullptr,
+              *delayPButton1 = nullptr, *formatPButton1 = nullptr, *compressPButton1 = nullptr,
+              *scalePButton1 = nullptr, *presetPButton1 = nullptr;
+    QComboBox *sizeCombobox1a = nullptr, *sizeCombobox1b = nullptr,
+              *sizeCombobox1c = nullptr; // editable
+    ColorWell *colorButton1a = nullptr, *colorButton1b = nullptr, *colorButton1c = nullptr,
+              *colorButton1d = nullptr;
+    QLineEdit *pointField1a = nullptr, *pointField1b = nullptr, *sizeField1a = nullptr,
+              *sizeField1b = nullptr, *xField1 = nullptr, *yField1 = nullptr,
+              *fileField1 = nullptr;
+    QLineEdit *pathControl1 = nullptr; // read-only path display
+    QLineEdit *displayField1 = nullptr; // screen size text; hidden, nothing shows it
+    QLabel *invalidView1 = nullptr, *invalidView2 = nullptr, *invalidView4 = nullptr;
+    QLabel *statusLabel1 = nullptr, *positionLabel1 = nullptr;
+
+    // Preferences sheet content.
+    QTabWidget *tabView1p = nullptr;
+    QCheckBox *generalCheckbox01p = nullptr, *generalCheckbox02p = nullptr,
+              *generalCheckbox03p = nullptr, *generalCheckbox04p = nullptr,
+              *generalCheckbox05p = nullptr, *generalCheckbox06p = nullptr,
+              *generalCheckbox07p = nullptr, *generalCheckbox08p = nullptr,
+              *generalCheckbox09p = nullptr, *generalCheckbox10p = nullptr,
+              *generalCheckbox11p = nullptr, *generalCheckbox12p = nullptr;
+    QGroupBox *openBox1p = nullptr, *exportBox1p = nullptr, *cursorBox1p = nullptr,
+              *exportingBox1p = nullptr;
+    QLabel *boxLabel1p = nullptr, *boxLabel2p = nullptr, *boxLabel3p = nullptr,
+           *warnLabel3p = nullptr, *exportingLabel1p = nullptr, *exportingLabel2p = nullptr,
+           *compressLabel2p = nullptr, *somechangesLabel1 = nullptr;
+    QLineEdit *openField1p = nullptr, *destField2p = nullptr, *cursorField3p = nullptr;
+    QComboBox *systempopup1p = nullptr, *systempopup2p = nullptr, *systempopup3p = nullptr,
+              *exportPopup1p = nullptr;
+    QPushButton *defaultButton1p = nullptr, *defaultButton2p = nullptr,
+                *dismissButton1p = nullptr, *closeButton1p = nullptr, *saveButton1p = nullptr;
+    QSlider *compressSlider2p = nullptr;
+
+    // Export sheet content.
+    QComboBox *exportPopup3 = nullptr;
+    QSlider *compressSlider3 = nullptr;
+    QLabel *compressLabel3 = nullptr, *accessoryLabel3a = nullptr, *accessoryLabel3b = nullptr,
+           *accessoryLabel3c = nullptr;
+    QPushButton *cancelButton3 = nullptr, *nextButton3 = nullptr;
+
+    // Countdown and marker windows.
+    countView *countview = nullptr;
+    QLabel *abortLabel4 = nullptr;
+    markView *markview = nullptr;
+
+    // Introduction window.
+    QLabel *introView7 = nullptr, *introductionLabel7 = nullptr, *countView7 = nullptr;
+    QPushButton *backButton7 = nullptr, *forwardButton7 = nullptr;
+    QCheckBox *noshowButton7 = nullptr;
 
     // ===== 1. Utility toolkit =====
+    // App folder paths, files and bookmarks (toolkit/paths.cpp). Every path is built afresh
+    // from appName; an appName that cannot be a folder name gives empty paths.
+    QString filePathA();
+    QString filePath0();
+    QString filePath1();
+    QString filePath2();
+    QString filePath3();
+    QString filePath4();
+    QString filePath4f();
+    QString filePath5();
+    QString filePath6();
+    QString filePathB();
+    QUrl applicationDataDirectory();
+    bool fileExists(const QString &path);
+    void createFolder(const QString &path);
+    void fileDelete(const QString &path);
+    QString getlastpath(const QString &path);
+    QUrl convertpathURL(const QString &path, bool isFolder);
+    QByteArray convertURLtoBookmark(const QUrl &url);
+    QUrl convertBookmarktoURL(const QByteArray &bookmark);
+
+    // Number and name checks (toolkit/checks.cpp); patterns match the whole text.
+    bool isNumber(const QString &text);
+    bool isInteger(const QString &text, bool zeroAllowed);
+    bool isInteger2(const QString &text);
+    bool isNumeric(const QString &text);
+    bool validateName4(const QString &text, qint64 minimumLength);
+    bool validateName(const QString &text);
+    bool validateName1(const QString &text, qint64 minimumLength);
+    bool validateName2(const QString &text, qint64 minimumLength);
+    bool validateName3(const QString &text, qint64 minimumLength);
+    bool validateAlphanumeric(const QString &text);
+    bool validateSpace(const QString &text);
+    bool stringContains(const QString &text, const QString &part);
+    bool linebreakExists(const QString &text);
+    bool stringNotContainsPunctuations(const QString &text);
+    bool stringNotContainsSpecial(const QString &text, bool withUnderscore);
+    bool stringContainsOnlyASCII(const QString &text);
+    QString Replace(const QString &text, const QString &search, const QString &replacement);
+    QString Left(const QString &text, qint64 count);
+    QString Right(const QString &text, qint64 count);
+    QString Mid(const QString &text, qint64 start, qint64 count);
+    QString RemoveSpace(const QString &text);
+    QString RemoveLines(const QString &text);
+    double getHighestFloat(const QVariantList &values);
+
+    // The current time in whole seconds since 1970 (toolkit/dates.cpp).
+    quint64 Totalsecs();
+
+    // Button titles and the bundle font (toolkit/fonts.cpp).
+    void setButtonText(const QColor &color, const QString &fontName, double size,
+                       QAbstractButton *button);
+    std::optional<QFont> fontFromBundle_withHeight(const QString &name, double height,
+                                                   const QString &type);
+
+    // Screen measures and picture canvases (toolkit/canvases.cpp): points, origin bottom left.
+    QSizeF getScreensize(bool wholeFrame);
+    bool isRetina();
+    Picture createColorImage(QSizeF size, const QColor &color);
+    Picture createImage(QSizeF size, const QColor &color);
+    Picture &clipImage(Picture &picture, const QRectF &rect); // in place; returns its argument
+    Picture imageCrop(const Picture &picture, const QRectF &rect);
+    Picture overImage2(const Picture &base, const Picture &overlay, QPointF point);
+    Picture outershadowImage(const Picture &picture, float radius, const QColor &color);
+
+    // Picture resizing (toolkit/resizing.cpp). The fitting resizes also give their argument
+    // the new point size, as callers expect.
+    Picture imageResizeW(Picture &picture, double length);
+    Picture imageResize144(Picture &picture);
+    Picture imageResize128(Picture &picture);
+    Picture imageResize96(Picture &picture);
+    Picture imageResize80(Picture &picture);
+    Picture imageResize72(Picture &picture);
+    Picture imageFlexibleResize(Picture &picture, double length);
+    Picture resizeLargerImage(Picture &picture, double length);
+    Picture imageResize_newSize(Picture &picture, QSizeF size);
+    Picture resize_scale(const Picture &picture, double scale, qint64 flag);
+
+    // Image files and the image writer (toolkit/imageFiles.cpp). Format codes 1 BMP, 2 GIF,
+    // 3 JPEG, 4 JPEG 2000, 5 PNG, 6 TIFF. The writers return whether the file was written.
+    bool exportImages1(const Picture &picture, const QString &path, qint64 code, QSizeF size,
+                       double quality);
+    bool exportImages(const QString &sourcePath, const QString &targetPath, qint64 code,
+                      QSizeF size, double quality);
+    QSizeF getImageSize(const QString &path);
+    QSizeF getimageSize(const QString &path);
+    Picture getImage(const QString &path);
+    QSizeF getSizeFromImage(const Picture &picture);
+    QSizeF getImageResolutions(const QString &path);
 
     // ===== 2. Settings store =====
+    // Stored-state start-up (store/storedState.cpp).
+    void screenOptions(bool flag);
+    void createAppFolder();
 
+    // Settings databases (store/settingsDatabases.cpp). Each operation opens its file and
+    // closes it again; a failure is logged and the caller goes on.
+    void openCreateDB0();
+    void openCreateDB1();
+    void openCreateDB2();
+    void populateDB0();
+    void populateDB1();
+    void populateDB2();
+    void setMain();
+    void saveData0(const QString &value, const QString &field);
+    void saveData1(const QString &value, const QString &field);
+    void saveData2(const QString &value, const QString &field);
+    void editData1(qint64 position, const QString &value);
+    void editData2(qint64 position, const QString &value);
+
+    // Preferences sheet (store/preferencesSheet.cpp): one window-modal sheet on the main
+    // window, made at the first opening around accessoryView1p and reused afterwards.
+    void openPreferences();
+    QPointer<QDialog> preferenceSheet;
+    QPointer<QWidget> preferenceView;
+
+    // Clip-region presets (store/presets.cpp). The text dialogs give nothing when cancelled.
+    void selectPreset();
+    void AddingPreset();
+    void RenamingPreset();
+    void DeletingPreset1();
+    void DeletingPreset2();
+    void populatePresets();
+    std::optional<QString> input1_defaultValue(const QString &prompt, const QString &defaultText,
+                                               const QString &informative);
+    std::optional<QString> input2_defaultValue(const QString &prompt, const QString &defaultText,
+                                               const QString &informative);
+    void hideStatus1a();
+
+    // Destination folder (store/destination.cpp).
+    void selectDestination();
+    void saveDestination(const QString &path);
+    void loadDestination();
+
+    // Settings snapshot (store/settingsSnapshot.cpp).
+    void saveSettings();
+    void loadSettings();
+    void defaultSettings();
+    void hideStatus1();
+
+    // The store's dialogs (store/StoreDialogs.h); the real ones unless a test installed others.
+    store::StoreDialogs &storeDialogs();
+    std::shared_ptr<store::StoreDialogs> installedStoreDialogs;
+
+public slots:
+    // Preferences sheet controls.
+    void systempop1pSelected(QObject *sender);
+    void systempop2pSelected(QObject *sender);
+    void systempop3pSelected(QObject *sender);
+    void default1pClicked(QObject *sender);
+    void default2pClicked(QObject *sender);
+    void dismiss1pClicked(QObject *sender);
+    void compress2pChanged(QObject *sender);
+    void close1pClicked(QObject *sender);
+    void save1pClicked(QObject *sender);
+    // Presets.
+    void presetPopup1Selected(QObject *sender);
+    void add1Clicked(QObject *sender);
+    void delete1Clicked(QObject *sender);
+    // Destination folder and the format and quality pop-ups.
+    void select1Clicked(QObject *sender);
+    void show1Clicked(QObject *sender);
+    void format1Selected(QObject *sender);
+    void compress1Selected(QObject *sender);
+
+public:
     // ===== 3. Capture and composition =====
+    void makeCursorPopup();
+    void makeGlowPopup();
+    void makeStartPopup();
+    void setPreview();
+    void takeScreenshot();
+    // The clip check and the validations the store runs after applying stored values.
+    bool canClip();
+    void validateClip();
+    void validateTakeScreenshot();
+    // Glow shape pictures (capture/glowShapes.cpp): the filled and outlined glow, and a
+    // picture cut to an outline.
+    Picture makeShape(qint64 shapeIndex, QSizeF size, double lineWidth, const QColor &fill,
+                      const QColor &stroke);
+    Picture makeShape(qint64 shapeIndex, QSizeF size, const Picture &picture);
 
+public slots:
+    // Text delegate of the ten watched fields; the argument is the edited field.
+    void controlTextDidChange(QObject *field);
+    // Capture controls.
+    void mouse1Clicked(QObject *sender);
+    void override1Clicked(QObject *sender);
+    void glow1Clicked(QObject *sender);
+    void mousePopSelected(QObject *sender);
+    void glowPopSelected(QObject *sender);
+    void size1aChanged(QObject *sender);
+    void size1bChanged(QObject *sender);
+    void size1cChanged(QObject *sender);
+    void color1aSelected(QObject *sender);
+    void color1bSelected(QObject *sender);
+    void color1dSelected(QObject *sender);
+    void startPopup1Selected(QObject *sender);
+    void color1cSelected(QObject *sender);
+    void clipButton1Clicked(QObject *sender);
+    // Export sheet.
+    void export3Selected(QObject *sender);
+    void compress3Changed(QObject *sender);
+    void cancel3Clicked(QObject *sender);
+    void next3Clicked(QObject *sender);
+
+public:
     // ===== 5. Application shell =====
+    // Interface loading: builds every window from the bundle's interface files, binds the
+    // outlets and the actions, then sends awakeFromNib. Returns the problems found (a missing
+    // or mistyped outlet, an action naming no slot); empty when the interface is complete.
+    QStringList loadInterface();
+    void awakeFromNib();
+    // The start-up sequence, then the platform's other launch questions.
+    void applicationWillFinishLaunching();
+    void applicationDidFinishLaunching();
+    bool applicationShouldTerminateAfterLastWindowClosed() const { return false; }
+    QString readAppname() const { return appName; }
+
+    // Titles, toolbar, layout and the page badge, called by the start-up sequence.
+    void makeNSMenu();
+    void makeNSControls();
+    void addToolTips();
+    void makeToolBar();
+    void setMiddleViewPostion();
+    Picture stringImage7(const QString &text, const QColor &color);
+    Picture roundCorners7(const Picture &picture, QSizeF radii);
+
+    // Menu freeze (shell/menuFreeze.cpp): the 17 frozen menu items are disabled while a dialog,
+    // sheet, panel or timed message is up and get their states back afterwards. Freezes nest.
+    // Code that sets one of the 17 items while a dialog may be up uses setMenuItemEnabled, so
+    // the state holds after the restore.
+    void saveMenuStatus();
+    void loadMenuStatus();
+    void setMenuItemEnabled(QAction *item, bool enabled);
+    QPointer<MenuFreeze> menuFreeze;
+
+    // The main window's frame into the Windows table (store/windowFrame.cpp).
+    void saveWindowFrame();
+    // End handler of the preset deletion question (store/presets.cpp).
+    void endOfAlert_contextInfo10(QObject *alert, qint64 returnCode, void *contextInfo);
+
+    // The two windows no feature opens: their close state and last frames.
+    bool isGradationOpen = false;
+    double gLeft = 0, gTop = 0, gWidth = 0, gHeight = 0;
+    bool isSearchOpen = false;
+    double sLeft = 0, sTop = 0, sWidth = 0, sHeight = 0;
+
+public slots:
+    // Pointer position: the 0.1 s timer shows mouseLocation in positionLabel1.
+    void moniterMousePosition();
+    // Window notifications; the argument is the window concerned.
+    void windowDidBecomeKey(QObject *notification);
+    void windowDidMove(QObject *notification);
+    void windowWillResize(QObject *notification);
+    void windowDidEndLiveResize(QObject *notification);
+    void windowDidReize(QObject *notification);
+    void windowWillClose(QObject *notification);
+    void windowDidEnterFullscreen(QObject *notification);
+    void windowWillExitFullscreen(QObject *notification);
+    void windowDidExitFullscreen(QObject *notification);
+    void gradationDidMove(QObject *notification);
+    void gradationDidEndLiveResize(QObject *notification);
+    void gradationWillClose(QObject *notification);
+    void searchDidMove(QObject *notification);
+    void searchDidEndLiveResize(QObject *notification);
+    void searchWillClose(QObject *notification);
+    void introductionWillClose(QObject *notification);
+    // Toolbar items.
+    void toolPreferencesClicked(QObject *sender);
+    void toolSaveShotClicked(QObject *sender);
+    void toolReloadClicked(QObject *sender);
+    // Menu commands.
+    void preferencesApp(QObject *sender);
+    void quicktourApp(QObject *sender);
+    void savesettingsApp(QObject *sender);
+    void loadsettingsApp(QObject *sender);
+    void defaultsettingsApp(QObject *sender);
+    void openDocument(QObject *sender);
+    void exportFile(QObject *sender);
+    void printDocument(QObject *sender);
+    void addPreset(QObject *sender);
+    void deletePreset(QObject *sender);
+    void renamePreset(QObject *sender);
+    void showMarker(QObject *sender);
+    void hideMarker(QObject *sender);
+    void color0Marker(QObject *sender);
+    void color1Marker(QObject *sender);
+    void color2Marker(QObject *sender);
+    void color3Marker(QObject *sender);
+    void color4Marker(QObject *sender);
+    void positionScreenshot(QObject *sender);
+    void reload0Screenshot(QObject *sender);
+    void reload1Screenshot(QObject *sender);
+    void reload20Screenshot(QObject *sender);
+    void takeScreenshot(QObject *sender);
+    void focusWindow(QObject *sender);
+    void showWindow(QObject *sender);
+    void supportHelp(QObject *sender);
+    void userguideHelp(QObject *sender);
+    // Introduction window.
+    void back7Clicked(QObject *sender);
+    void forward7Clicked(QObject *sender);
+    void dontshowClicked(QObject *sender);
+
+private:
+    // Every top-level window the interface files made; deleted with the controller (a window
+    // another owner deleted first drops out by itself).
+    QList<QPointer<QWidget>> loadedWindows;
+    void bindOutlets(shell::OutletBinder &binder);
+    void connectStandardActions();
+    void registerWindowObservers();
+    void installPointerMonitor();
+    void keepTheMenuReachable();
 };

@@ -8,7 +8,7 @@
 // starting access does nothing; the value still round-trips through the stored records.
 namespace platform {
 
-// The bookmark of a folder (or file) path; empty for an empty path.
+// The bookmark of a folder (or file) path; empty for an empty path or one that names nothing.
 QByteArray bookmarkForPath(const QString &path);
 // The path a bookmark records, while it still exists; nothing for foreign or damaged data.
 std::optional<QString> pathForBookmark(const QByteArray &bookmark);

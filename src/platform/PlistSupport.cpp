@@ -1,0 +1,302 @@
+#include "platform/PlistSupport.h"
+
+#include "platform/Log.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <limits>
+#include <vector>
+
+namespace platform::plistsupport {
+
+CLocaleScope::CLocaleScope() : m_c(newlocale(LC_ALL_MASK, "C", locale_t(nullptr)))
+{
+    if (m_c)
+        m_previous = uselocale(m_c);
+}
+
+CLocaleScope::~CLocaleScope()
+{
+    if (m_c) {
+        uselocale(m_previous);
+        freelocale(m_c);
+    }
+}
+
+std::optional<QByteArray> readBoundedFile(const QString &path, qint64 maxBytes)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return std::nullopt;
+    if (!info.isFile()) {
+        logMessage(QStringLiteral("not a file: %1").arg(path));
+        return std::nullopt;
+    }
+    if (info.size() > maxBytes) {
+        logMessage(QStringLiteral("file too large (%1 bytes): %2").arg(info.size()).arg(path));
+        return std::nullopt;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        logMessage(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
+        return std::nullopt;
+    }
+    // Read one byte more than allowed, in case the file grew since it was measured.
+    QByteArray bytes = file.read(maxBytes + 1);
+    if (bytes.size() > maxBytes) {
+        logMessage(QStringLiteral("file too large: %1").arg(path));
+        return std::nullopt;
+    }
+    if (bytes.isEmpty()) {
+        logMessage(QStringLiteral("empty file: %1").arg(path));
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+namespace {
+
+// Nesting of <array> and <dict> elements. Comments, CDATA and processing instructions are
+// skipped; anything else that merely looks like a container tag counts, which errs on the side
+// of refusing.
+std::optional<int> xmlDepth(const QByteArray &bytes, int limit)
+{
+    int depth = 0;
+    int deepest = 0;
+    qsizetype i = 0;
+    while (i < bytes.size()) {
+        const qsizetype open = bytes.indexOf('<', i);
+        if (open < 0)
+            break;
+        const QByteArrayView rest = QByteArrayView(bytes).sliced(open);
+        qsizetype end = -1;
+        if (rest.startsWith("<!--")) {
+            end = bytes.indexOf("-->", open + 4);
+            i = end < 0 ? bytes.size() : end + 3;
+            continue;
+        }
+        if (rest.startsWith("<![CDATA[")) {
+            end = bytes.indexOf("]]>", open + 9);
+            i = end < 0 ? bytes.size() : end + 3;
+            continue;
+        }
+        end = bytes.indexOf('>', open + 1);
+        if (end < 0)
+            break;
+        QByteArrayView tag = QByteArrayView(bytes).sliced(open + 1, end - open - 1);
+        const bool closing = tag.startsWith('/');
+        const bool selfClosing = tag.endsWith('/');
+        if (closing)
+            tag = tag.sliced(1);
+        qsizetype nameLength = 0;
+        while (nameLength < tag.size()) {
+            const char c = tag.at(nameLength);
+            if (c == '/' || c == ' ' || c == '\t' || c == '\n' || c == '\r')
+                break;
+            ++nameLength;
+        }
+        const QByteArrayView name = tag.first(nameLength);
+        if (name == "array" || name == "dict") {
+            if (closing) {
+                depth = qMax(0, depth - 1);
+            } else if (!selfClosing) {
+                if (++depth > limit)
+                    return std::nullopt;
+                deepest = qMax(deepest, depth);
+            }
+        }
+        i = end + 1;
+    }
+    return deepest;
+}
+
+quint64 readBigEndian(const uchar *p, int size)
+{
+    quint64 value = 0;
+    for (int k = 0; k < size; ++k)
+        value = (value << 8) | p[k];
+    return value;
+}
+
+// The container structure of a binary property list ("bplist00"): the trailer, the offset
+// table and, for each array, set and dictionary, its object references.
+class BinaryLayout
+{
+public:
+    explicit BinaryLayout(const QByteArray &bytes)
+        : m_data(reinterpret_cast<const uchar *>(bytes.constData())), m_size(quint64(bytes.size()))
+    {
+    }
+
+    bool readTrailer()
+    {
+        if (m_size < 8 + 32)
+            return false;
+        const uchar *trailer = m_data + m_size - 32;
+        m_offsetSize = trailer[6];
+        m_refSize = trailer[7];
+        m_count = readBigEndian(trailer + 8, 8);
+        m_top = readBigEndian(trailer + 16, 8);
+        m_table = readBigEndian(trailer + 24, 8);
+        if (m_offsetSize < 1 || m_offsetSize > 8 || m_refSize < 1 || m_refSize > 8)
+            return false;
+        if (m_table < 8 || m_table > m_size - 32 || m_count == 0 || m_top >= m_count)
+            return false;
+        return m_count <= (m_size - 32 - m_table) / quint64(m_offsetSize);
+    }
+
+    quint64 count() const { return m_count; }
+    quint64 top() const { return m_top; }
+    int refSize() const { return m_refSize; }
+
+    struct Container
+    {
+        bool valid = false;
+        bool isContainer = false;
+        quint64 refPos = 0;
+        quint64 refs = 0;
+    };
+
+    Container container(quint64 object) const
+    {
+        Container result;
+        const quint64 offset
+            = readBigEndian(m_data + m_table + object * quint64(m_offsetSize), m_offsetSize);
+        if (offset < 8 || offset >= m_table)
+            return result;
+        const uchar marker = m_data[offset];
+        const int type = marker >> 4;
+        result.valid = true;
+        if (type != 0xA && type != 0xC && type != 0xD)
+            return result;
+        result.isContainer = true;
+        quint64 pos = offset + 1;
+        quint64 elements = marker & 0x0F;
+        if (elements == 0x0F) {
+            if (pos >= m_table || (m_data[pos] >> 4) != 0x1) {
+                result.valid = false;
+                return result;
+            }
+            const int intSize = 1 << (m_data[pos] & 0x0F);
+            if (intSize > 8 || pos + 1 + quint64(intSize) > m_table) {
+                result.valid = false;
+                return result;
+            }
+            elements = readBigEndian(m_data + pos + 1, intSize);
+            pos += 1 + quint64(intSize);
+        }
+        const quint64 perElement = type == 0xD ? 2 : 1;
+        const quint64 room = (m_table - pos) / quint64(m_refSize);
+        if (elements > room / perElement) {
+            result.valid = false;
+            return result;
+        }
+        result.refPos = pos;
+        result.refs = elements * perElement;
+        return result;
+    }
+
+    quint64 reference(quint64 pos) const { return readBigEndian(m_data + pos, m_refSize); }
+
+private:
+    const uchar *m_data;
+    quint64 m_size;
+    int m_offsetSize = 0;
+    int m_refSize = 0;
+    quint64 m_count = 0;
+    quint64 m_top = 0;
+    quint64 m_table = 0;
+};
+
+std::optional<int> binaryDepth(const QByteArray &bytes, int limit)
+{
+    BinaryLayout layout(bytes);
+    if (!layout.readTrailer())
+        return std::nullopt;
+
+    constexpr quint16 unvisited = 0xFFFF;
+    constexpr quint16 onStack = 0xFFFE;
+    std::vector<quint16> depthOf(layout.count(), unvisited);
+
+    struct Frame
+    {
+        quint64 object;
+        quint64 refPos;
+        quint64 remaining;
+        int deepestChild;
+    };
+    std::vector<Frame> stack;
+
+    auto enter = [&](quint64 object) -> bool {
+        const BinaryLayout::Container c = layout.container(object);
+        if (!c.valid)
+            return false;
+        if (!c.isContainer) {
+            depthOf[object] = 0;
+            return true;
+        }
+        if (int(stack.size()) >= limit)
+            return false;
+        depthOf[object] = onStack;
+        stack.push_back({object, c.refPos, c.refs, 0});
+        return true;
+    };
+
+    if (!enter(layout.top()))
+        return std::nullopt;
+    while (!stack.empty()) {
+        Frame &frame = stack.back();
+        if (frame.remaining == 0) {
+            const int depth = frame.deepestChild + 1;
+            depthOf[frame.object] = quint16(depth);
+            stack.pop_back();
+            if (!stack.empty())
+                stack.back().deepestChild = qMax(stack.back().deepestChild, depth);
+            continue;
+        }
+        const quint64 child = layout.reference(frame.refPos);
+        frame.refPos += quint64(layout.refSize());
+        --frame.remaining;
+        if (child >= layout.count() || depthOf[child] == onStack)
+            return std::nullopt;
+        if (depthOf[child] != unvisited) {
+            frame.deepestChild = qMax(frame.deepestChild, int(depthOf[child]));
+            continue;
+        }
+        if (!enter(child))
+            return std::nullopt;
+    }
+    return int(depthOf[layout.top()]);
+}
+
+bool isBinary(const QByteArray &bytes)
+{
+    return bytes.startsWith("bplist00");
+}
+
+} // namespace
+
+std::optional<int> nestingDepth(const QByteArray &bytes, int limit)
+{
+    return isBinary(bytes) ? binaryDepth(bytes, limit) : xmlDepth(bytes, limit);
+}
+
+PlistPtr parse(const QByteArray &bytes, const QString &path)
+{
+    if (bytes.size() > std::numeric_limits<uint32_t>::max()) {
+        logMessage(QStringLiteral("property list too large: %1").arg(path));
+        return {};
+    }
+    if (!nestingDepth(bytes)) {
+        logMessage(QStringLiteral("damaged or too deeply nested property list: %1").arg(path));
+        return {};
+    }
+    const CLocaleScope cLocale;
+    plist_t root = nullptr;
+    plist_from_memory(bytes.constData(), uint32_t(bytes.size()), &root);
+    if (!root)
+        logMessage(QStringLiteral("not a property list: %1").arg(path));
+    return PlistPtr(root);
+}
+
+} // namespace platform::plistsupport

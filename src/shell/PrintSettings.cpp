@@ -1,0 +1,13 @@
+#include "shell/PrintSettings.h"
+
+#include <QPrinter>
+
+namespace shell {
+
+QPrinter &sharedPrinter()
+{
+    static QPrinter printer(QPrinter::HighResolution);
+    return printer;
+}
+
+} // namespace shell

@@ -1,0 +1,83 @@
+#include "shell/WindowObserver.h"
+
+#include <QEvent>
+#include <QWidget>
+#include <QWindowStateChangeEvent>
+
+namespace shell {
+
+WindowObserver::WindowObserver(QWidget *window) : QObject(window), m_window(window)
+{
+    m_liveResizeEnd.setSingleShot(true);
+    m_liveResizeEnd.setInterval(liveResizeQuietMs);
+    connect(&m_liveResizeEnd, &QTimer::timeout, this, [this] {
+        m_inLiveResize = false;
+        post(Notification::DidEndLiveResize);
+    });
+    window->installEventFilter(this);
+}
+
+WindowObserver *WindowObserver::of(QWidget *window)
+{
+    if (auto *existing = window->findChild<WindowObserver *>(QString(), Qt::FindDirectChildrenOnly))
+        return existing;
+    return new WindowObserver(window);
+}
+
+void WindowObserver::observe(Notification notification, std::function<void()> handler)
+{
+    m_handlers.append({notification, std::move(handler)});
+}
+
+void WindowObserver::post(Notification notification)
+{
+    // A handler may add observers; iterate over a copy.
+    const auto handlers = m_handlers;
+    for (const auto &[kind, handler] : handlers) {
+        if (kind == notification)
+            handler();
+    }
+}
+
+bool WindowObserver::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_window)
+        return false;
+    switch (event->type()) {
+    case QEvent::Move:
+        post(Notification::DidMove);
+        break;
+    case QEvent::Resize:
+        if (!m_inLiveResize) {
+            m_inLiveResize = true;
+            post(Notification::WillStartLiveResize);
+        }
+        post(Notification::DidResize);
+        m_liveResizeEnd.start();
+        break;
+    case QEvent::Close:
+        if (m_window->isVisible())
+            post(Notification::WillClose);
+        break;
+    case QEvent::WindowStateChange: {
+        const auto *change = static_cast<QWindowStateChangeEvent *>(event);
+        const bool was = change->oldState() & Qt::WindowFullScreen;
+        const bool is = m_window->windowState() & Qt::WindowFullScreen;
+        if (!was && is) {
+            post(Notification::DidEnterFullScreen);
+        } else if (was && !is) {
+            post(Notification::WillExitFullScreen);
+            post(Notification::DidExitFullScreen);
+        }
+        break;
+    }
+    case QEvent::WindowActivate:
+        post(Notification::DidBecomeKey);
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+} // namespace shell

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+
+// Window notifications for one window, built from Qt's window events:
+//   didMove            the window's frame moved;
+//   willStartLiveResize / didEndLiveResize  the first resize of a burst and the moment the
+//                      burst has been quiet for liveResizeQuietMs (Qt knows no live resize);
+//   didResize          every size change;
+//   willClose          a close of a shown window (closing a hidden one is no event);
+//   didEnterFullScreen, willExitFullScreen, didExitFullScreen;
+//   didBecomeKey       the window became the active window.
+// Each handler is called for its window only, in the order the observers were added.
+namespace shell {
+
+class WindowObserver : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class Notification {
+        DidMove,
+        WillStartLiveResize,
+        DidEndLiveResize,
+        DidResize,
+        WillClose,
+        DidEnterFullScreen,
+        WillExitFullScreen,
+        DidExitFullScreen,
+        DidBecomeKey,
+    };
+
+    static constexpr int liveResizeQuietMs = 300;
+
+    explicit WindowObserver(QWidget *window);
+    // The observer of a window, made on first use; it lives as long as the window.
+    static WindowObserver *of(QWidget *window);
+
+    QWidget *window() const { return m_window; }
+    void observe(Notification notification, std::function<void()> handler);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void post(Notification notification);
+
+    QPointer<QWidget> m_window;
+    QList<std::pair<Notification, std::function<void()>>> m_handlers;
+    QTimer m_liveResizeEnd;
+    bool m_inLiveResize = false;
+};
+
+} // namespace shell

@@ -1,0 +1,251 @@
+// The start-up driver: applicationWillFinishLaunching runs the whole start-up, one step after
+// the other on the main thread, whatever the earlier steps achieved.
+#include "AppDelegate.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QPixmap>
+#include <QSystemTrayIcon>
+#include <QTabWidget>
+#include <QTimer>
+
+#include "shell/Bundle.h"
+#include "shell/Localized.h"
+#include "shell/PositionText.h"
+#include "shell/StartupChoices.h"
+#include "shell/WindowObserver.h"
+#include "views/BackgroundView10.h"
+#include "views/ColorWell.h"
+
+#if POINTERSHOT_HAS_POINTER_MONITOR
+#include "platform/PointerMonitor.h"
+#endif
+
+namespace {
+
+// Adds items to a combo box's list; an editable box keeps the text it shows.
+void appendItems(QComboBox *box, const QStringList &items)
+{
+    const QString text = box->currentText();
+    box->addItems(items);
+    if (box->isEditable())
+        box->setEditText(text);
+}
+
+} // namespace
+
+void AppDelegate::applicationWillFinishLaunching()
+{
+    // 1. Lists.
+    windowArray.clear();
+    preferenceArray.clear();
+    checkboxArray.clear();
+    cursorArray.clear();
+    glowArray.clear();
+    presetArray.clear();
+    menuArray.clear();
+
+    // 2. Stored state: the application name, the app folder and the databases; the main
+    //    window placed and shown; the introduction unless general switch 02 is on.
+    screenOptions(true);
+
+    // 3. Titles.
+    makeNSMenu();
+    makeNSControls();
+
+    // 4. Window title; the version is kept beside it.
+    window->setWindowTitle(appName);
+    appVersion = shell::bundleInfoValue(QStringLiteral("CFBundleVersion"));
+
+    // 5. Window notifications.
+    registerWindowObservers();
+
+    // 6. Toolbar state.
+    toolbarItemState.clear();
+    toolbarItemState.reserve(3);
+    makeToolBar();
+
+    // 7. Text delegates: every edit of the ten watched fields reaches controlTextDidChange.
+    //    Only user edits count: code that sets a text does not run the handling.
+    for (QLineEdit *field : {xField1, yField1}) {
+        connect(field, &QLineEdit::textEdited, this,
+                [this, field] { controlTextDidChange(field); });
+    }
+    for (QComboBox *box : {sizeCombobox1a, sizeCombobox1b, sizeCombobox1c}) {
+        connect(box->lineEdit(), &QLineEdit::textEdited, this,
+                [this, box] { controlTextDidChange(box); });
+    }
+    for (QLineEdit *field : {pointField1a, pointField1b, sizeField1a, sizeField1b, fileField1}) {
+        connect(field, &QLineEdit::textEdited, this,
+                [this, field] { controlTextDidChange(field); });
+    }
+
+    // 8. Pointer monitor.
+    installPointerMonitor();
+
+    // 9. Cursor and glow choices.
+    makeCursorPopup();
+    makeGlowPopup();
+
+    // 10. Size lists.
+    appendItems(sizeCombobox1a, shell::glowSizeItems());
+    appendItems(sizeCombobox1b, shell::wholeStepItems(15));
+    appendItems(sizeCombobox1c, shell::wholeStepItems(10));
+
+    // 11. Corner choice.
+    makeStartPopup();
+
+    // 12. Countdown choice.
+    appendItems(delayPButton1, shell::delayItems(localized));
+    delayPButton1->setCurrentIndex(4);
+
+    // 13. First preview.
+    setPreview();
+
+    // 14. Format choice; 15. quality choice. The first items stay selected.
+    appendItems(formatPButton1, shell::formatItems());
+    appendItems(compressPButton1, shell::qualityItems());
+
+    // 16. Destination and presets.
+    loadDestination();
+    populatePresets();
+
+    // 17. The colour dialog offers opacity.
+    ColorWell::setShowsAlpha(true);
+
+    // 18. Check-box titles in white, in the system font at its size.
+    const QFont systemFont = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    for (QCheckBox *box : {noshowButton7, mouseButton1, overrideButton1, glowButton1, writeButton1,
+                           clipButton1, delayButton1}) {
+        setButtonText(QColor(Qt::white), systemFont.family(), systemFont.pointSizeF(), box);
+    }
+
+    // 19. Background and layout.
+    backgroundview10->refresh();
+    setMiddleViewPostion();
+
+    // 20.
+    isWindowOpen = true;
+
+    // 21. Saved settings.
+    if (fileExists(filePath6())) {
+        if (generalCheckbox07p->checkState() == Qt::Checked)
+            loadSettings();
+        appLoadsettings->setEnabled(true);
+    } else {
+        appLoadsettings->setEnabled(false);
+    }
+
+    // 22. Position timer.
+    auto *positionTimer = new QTimer(this);
+    positionTimer->setInterval(100);
+    connect(positionTimer, &QTimer::timeout, this, &AppDelegate::moniterMousePosition);
+    positionTimer->start();
+
+    // 23. Introduction page 1: the orange badge and the page text.
+    introductionPage = 1;
+    const Picture badge
+        = roundCorners7(stringImage7(QStringLiteral("1"), QColor::fromRgbF(1.0f, 0.5f, 0.0f, 1.0f)),
+                        QSizeF(16, 16));
+    countView7->setPixmap(QPixmap::fromImage(badge.image));
+    introductionLabel7->setText(localized(QStringLiteral("introductionDescript1")).arg(appName));
+
+    // 24. Tool tips.
+    addToolTips();
+
+    // 25. The preferences sheet opens on its first tab.
+    tabView1p->setCurrentIndex(0);
+
+    // 26. Quick-tour key.
+    appQuicktour->setShortcut(QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_Q));
+
+    // 27. No control has the keyboard focus.
+    window->setFocus(Qt::OtherFocusReason);
+
+    keepTheMenuReachable();
+}
+
+// The menu bar lives in the main window here, so closing that window would leave no way back.
+// Where the desktop offers a tray, a tray icon keeps the window's show command and Quit; where
+// it offers none, closing the main window quits unless a countdown is running (its shot is
+// still to be taken).
+void AppDelegate::keepTheMenuReachable()
+{
+    if (QSystemTrayIcon::isSystemTrayAvailable()) {
+        auto *tray = new QSystemTrayIcon(QIcon(QStringLiteral(":/images/pointershot.png")), this);
+        auto *menu = new QMenu(window);
+        menu->addAction(windowShow);
+        menu->addSeparator();
+        menu->addAction(appQuit);
+        tray->setContextMenu(menu);
+        tray->setToolTip(appName);
+        tray->show();
+        return;
+    }
+    shell::WindowObserver::of(window)->observe(
+        shell::WindowObserver::Notification::WillClose, [this] {
+            if (!isDelayOpen)
+                QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+        });
+}
+
+void AppDelegate::applicationDidFinishLaunching() { }
+
+void AppDelegate::registerWindowObservers()
+{
+    using N = shell::WindowObserver::Notification;
+    struct Row
+    {
+        QWidget *window;
+        N notification;
+        void (AppDelegate::*handler)(QObject *);
+    };
+    const Row rows[] = {
+        {window, N::DidMove, &AppDelegate::windowDidMove},
+        {window, N::WillStartLiveResize, &AppDelegate::windowWillResize},
+        {window, N::DidEndLiveResize, &AppDelegate::windowDidEndLiveResize},
+        {window, N::DidResize, &AppDelegate::windowDidReize},
+        {window, N::WillClose, &AppDelegate::windowWillClose},
+        {window, N::DidEnterFullScreen, &AppDelegate::windowDidEnterFullscreen},
+        {window, N::WillExitFullScreen, &AppDelegate::windowWillExitFullscreen},
+        {window, N::DidExitFullScreen, &AppDelegate::windowDidExitFullscreen},
+        {gradationWindow, N::DidMove, &AppDelegate::gradationDidMove},
+        {gradationWindow, N::DidEndLiveResize, &AppDelegate::gradationDidEndLiveResize},
+        {gradationWindow, N::WillClose, &AppDelegate::gradationWillClose},
+        {searchWindow, N::DidMove, &AppDelegate::searchDidMove},
+        {searchWindow, N::DidEndLiveResize, &AppDelegate::searchDidEndLiveResize},
+        {searchWindow, N::WillClose, &AppDelegate::searchWillClose},
+        {introductionWindow, N::WillClose, &AppDelegate::introductionWillClose},
+    };
+    for (const Row &row : rows) {
+        QWidget *observed = row.window;
+        const auto handler = row.handler;
+        shell::WindowObserver::of(observed)->observe(
+            row.notification, [this, observed, handler] { (this->*handler)(observed); });
+    }
+}
+
+void AppDelegate::installPointerMonitor()
+{
+#if POINTERSHOT_HAS_POINTER_MONITOR
+    // Mouse moves and drags seen outside the application's own windows; the monitor lives as
+    // long as the controller and is never removed.
+    auto *monitor = new platform::PointerMonitor(this);
+    connect(monitor, &platform::PointerMonitor::positionChanged, this,
+            [this](QPointF location) { mouseLocation = location; });
+#endif
+}
+
+void AppDelegate::moniterMousePosition()
+{
+    positionLabel1->setText(shell::pointerPositionText(mouseLocation));
+}
+
+void AppDelegate::windowDidBecomeKey(QObject *) { }

@@ -1,0 +1,72 @@
+#include "store/FileMoves.h"
+
+#include "platform/Log.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+
+namespace store {
+
+namespace {
+
+bool entryExists(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+int renameWithFlags(const QString &from, const QString &to, unsigned flags)
+{
+    return ::renameat2(AT_FDCWD, QFile::encodeName(from).constData(), AT_FDCWD,
+                       QFile::encodeName(to).constData(), flags);
+}
+
+} // namespace
+
+bool renameNoReplace(const QString &from, const QString &to)
+{
+    if (from.isEmpty() || to.isEmpty())
+        return false;
+    if (renameWithFlags(from, to, RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    // A file system without the flag: test, then rename (the window between is ours alone).
+    return !entryExists(to) && std::rename(QFile::encodeName(from).constData(),
+                                           QFile::encodeName(to).constData())
+            == 0;
+}
+
+bool exchangePaths(const QString &first, const QString &second)
+{
+    return !first.isEmpty() && !second.isEmpty()
+            && renameWithFlags(first, second, RENAME_EXCHANGE) == 0;
+}
+
+QString moveAside(const QString &path)
+{
+    if (path.isEmpty() || !entryExists(path))
+        return {};
+    const QString stem = path + QStringLiteral(".damaged-")
+            + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    for (int attempt = 1; attempt < 100; ++attempt) {
+        const QString target =
+                attempt == 1 ? stem : stem + QLatin1Char('-') + QString::number(attempt);
+        if (renameNoReplace(path, target)) {
+            platform::logMessage(
+                    QStringLiteral("kept the unreadable file %1 as %2").arg(path, target));
+            return target;
+        }
+        if (!entryExists(target))
+            break;
+    }
+    platform::logMessage(QStringLiteral("could not move the unreadable file %1 aside").arg(path));
+    return {};
+}
+
+} // namespace store

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+// Renames that never destroy a stored file.
+namespace store {
+
+// Renames from -> to only when nothing exists at to (files and folders alike).
+bool renameNoReplace(const QString &from, const QString &to);
+// Swaps two existing entries of the same file system in one step; false where the file system
+// cannot (the caller then falls back to something slower).
+bool exchangePaths(const QString &first, const QString &second);
+
+// A stored file that cannot be read is kept, not overwritten: before the store writes its
+// replacement, the damaged file is renamed beside itself ("Data4.data.damaged-20240131-142501").
+// Returns the new path; empty when there was nothing to move or the rename failed (both logged
+// when something was there).
+QString moveAside(const QString &path);
+
+} // namespace store

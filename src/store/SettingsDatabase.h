@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// The three settings databases: one table of named text values each ("Data0.data" Windows,
+// "Data1.data" Preferences, "Data2.data" General). Every operation opens its file and closes it
+// before it returns; none throws.
+namespace store {
+
+struct TableSpec
+{
+    const char *table;        // "Windows"
+    const char *createText;   // CREATE TABLE IF NOT EXISTS ...
+    const char *insertFormat; // with %1 for the field name and %2 for the value
+    const char *readText;     // Select * From ...
+    const char *updateText;   // update ... set value=? where field=?
+    QStringList rowNames;     // in creation order
+};
+
+const TableSpec &windowsTable();     // 20 rows, Width0 .. Top4
+const TableSpec &preferencesTable(); // 100 rows, Value00 .. Value99
+const TableSpec &generalTable();     // 24 rows, Value01 .. Value24
+
+enum class CreateResult {
+    Existing, // a sound database was there and is used as it is
+    Created,  // the file was missing and has been created
+    Replaced, // an unreadable file was moved aside and a new one made in its place
+    Failed,   // nothing could be created (logged)
+};
+
+// Makes sure a sound database is at path. A missing file is created with its table and every
+// row "0" in one transaction, under a temporary name, so the name never holds half a database.
+// A file that is not a database, lacks the table or some rows, or fails SQLite's check, is moved
+// aside (see moveAside) and replaced: the values of the rows that could still be read are kept.
+CreateResult openCreate(const QString &path, const TableSpec &spec);
+
+// The values in row order; nothing when the file is missing or the table cannot be read.
+std::optional<QStringList> readValues(const QString &path, const TableSpec &spec);
+
+enum class UpdateResult {
+    Written,    // the statement ran (a field that no row has changes nothing)
+    NotOpened,  // no database at path: nothing written, nothing created
+    NotPrepared, // "Error while creating update statement. '<SQLite's text>'" was logged
+    Failed,     // the step failed (logged)
+};
+
+// Sets the value of the row named field, both bound as text.
+UpdateResult updateValue(const QString &path, const TableSpec &spec, const QString &value,
+                         const QString &field);
+
+// Position of a list that a reader asks for; "0", the value every row is created with, when the
+// list does not hold it.
+QString valueAt(const QStringList &list, qsizetype position);
+
+} // namespace store

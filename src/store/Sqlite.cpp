@@ -1,0 +1,112 @@
+#include "store/Sqlite.h"
+
+#include <sqlite3.h>
+
+namespace store {
+
+namespace {
+
+int openFlags(SqliteDatabase::OpenMode mode)
+{
+    switch (mode) {
+    case SqliteDatabase::OpenMode::ReadOnly:
+        return SQLITE_OPEN_READONLY;
+    case SqliteDatabase::OpenMode::ReadWrite:
+        return SQLITE_OPEN_READWRITE;
+    case SqliteDatabase::OpenMode::Create:
+        break;
+    }
+    return SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+}
+
+} // namespace
+
+const int SqliteStatement::doneCode = SQLITE_DONE;
+
+void SqliteDatabase::Closer::operator()(sqlite3 *connection) const
+{
+    sqlite3_close(connection);
+}
+
+SqliteDatabase::SqliteDatabase(const QString &path, OpenMode mode)
+{
+    if (path.isEmpty()) {
+        openError = QStringLiteral("no database path");
+        return;
+    }
+    sqlite3 *connection = nullptr;
+    const int result =
+            sqlite3_open_v2(path.toUtf8().constData(), &connection, openFlags(mode), nullptr);
+    // SQLite hands out a connection even when the open fails; it must be closed either way.
+    std::unique_ptr<sqlite3, Closer> owner(connection);
+    if (result != SQLITE_OK) {
+        openError = connection ? QString::fromUtf8(sqlite3_errmsg(connection))
+                               : QString::fromUtf8(sqlite3_errstr(result));
+        return;
+    }
+    // Another instance of the application may be writing a row at this moment.
+    sqlite3_busy_timeout(connection, 2000);
+    db = std::move(owner);
+}
+
+QString SqliteDatabase::errorMessage() const
+{
+    return db ? QString::fromUtf8(sqlite3_errmsg(db.get())) : openError;
+}
+
+bool SqliteDatabase::exec(const char *sql)
+{
+    return db && sqlite3_exec(db.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+void SqliteStatement::Finalizer::operator()(sqlite3_stmt *statement) const
+{
+    sqlite3_finalize(statement);
+}
+
+SqliteStatement::SqliteStatement(const SqliteDatabase &database, const char *sql)
+{
+    if (!database.isOpen())
+        return;
+    sqlite3_stmt *prepared = nullptr;
+    if (sqlite3_prepare_v2(database.handle(), sql, -1, &prepared, nullptr) == SQLITE_OK)
+        statement.reset(prepared);
+    else
+        sqlite3_finalize(prepared);
+}
+
+bool SqliteStatement::bindText(int index, const QString &text)
+{
+    if (!statement)
+        return false;
+    const QByteArray utf8 = text.toUtf8();
+    return sqlite3_bind_text(statement.get(), index, utf8.constData(), int(utf8.size()),
+                             SQLITE_TRANSIENT)
+            == SQLITE_OK;
+}
+
+bool SqliteStatement::nextRow()
+{
+    if (!statement)
+        return false;
+    lastResult = sqlite3_step(statement.get());
+    return lastResult == SQLITE_ROW;
+}
+
+int SqliteStatement::columnCount() const
+{
+    return statement ? sqlite3_column_count(statement.get()) : 0;
+}
+
+QString SqliteStatement::columnText(int column) const
+{
+    if (!statement)
+        return {};
+    const auto *text =
+            reinterpret_cast<const char *>(sqlite3_column_text(statement.get(), column));
+    if (!text)
+        return {};
+    return QString::fromUtf8(text, sqlite3_column_bytes(statement.get(), column));
+}
+
+} // namespace store

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// Thin owners of SQLite's C handles: a database connection and a prepared statement. Each
+// releases its handle when it goes out of scope, so every return path closes the file.
+namespace store {
+
+class SqliteDatabase
+{
+public:
+    enum class OpenMode {
+        ReadOnly,  // an existing file, never created
+        ReadWrite, // an existing file, never created
+        Create,    // created when missing
+    };
+
+    // Opens the file; isOpen() tells whether it worked. A file that is not a database opens
+    // all the same: SQLite notices only at the first statement.
+    SqliteDatabase(const QString &path, OpenMode mode);
+
+    bool isOpen() const { return static_cast<bool>(db); }
+    // The text of the last error, or why the open failed.
+    QString errorMessage() const;
+    // Runs one statement without results; false (with errorMessage()) when it failed.
+    bool exec(const char *sql);
+    sqlite3 *handle() const { return db.get(); }
+
+private:
+    struct Closer
+    {
+        void operator()(sqlite3 *connection) const;
+    };
+    std::unique_ptr<sqlite3, Closer> db;
+    QString openError;
+};
+
+class SqliteStatement
+{
+public:
+    SqliteStatement(const SqliteDatabase &database, const char *sql);
+
+    bool isValid() const { return static_cast<bool>(statement); }
+    // Binds a text parameter (1-based); SQLite keeps its own copy of the text.
+    bool bindText(int index, const QString &text);
+    // One step: true while a row is available. done() tells a clean end from a failure.
+    bool nextRow();
+    bool done() const { return lastResult == doneCode; }
+    int columnCount() const;
+    // A column of the current row as text; the empty text for NULL.
+    QString columnText(int column) const;
+
+private:
+    struct Finalizer
+    {
+        void operator()(sqlite3_stmt *statement) const;
+    };
+    static const int doneCode;
+    std::unique_ptr<sqlite3_stmt, Finalizer> statement;
+    int lastResult = 0;
+};
+
+} // namespace store

@@ -1,0 +1,94 @@
+// The destination folder: shown in pathControl1, chosen in a folder panel, remembered in
+// "Data5.data" with its bookmark; and the format pop-up's enabling of the quality pop-up.
+#include "AppDelegate.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+
+#include "platform/Bookmark.h"
+#include "shell/Localized.h"
+#include "store/FolderRecord.h"
+#include "store/SettingsDatabase.h"
+#include "store/StoreDialogs.h"
+
+namespace {
+
+// Written with escapes so that no compiler reads "??/" as a trigraph.
+const QString placeholder = QStringLiteral("/Users/\?\?\?/\?\?\?");
+
+} // namespace
+
+void AppDelegate::select1Clicked(QObject *)
+{
+    selectDestination();
+}
+
+void AppDelegate::selectDestination()
+{
+    saveMenuStatus();
+    const QString exportFolder = store::valueAt(preferenceArray, 1);
+    QString start = store::documentsFolder();
+    if (fileExists(pathControl1->text()))
+        start = pathControl1->text();
+    else if (fileExists(exportFolder))
+        start = exportFolder;
+
+    const auto chosen = storeDialogs().chooseFolder(
+            window, start, localized(QStringLiteral("exportSelectExportfolderTitle")),
+            localized(QStringLiteral("exportSelectExportfolderMessage")), true);
+    if (!chosen) {
+        loadMenuStatus();
+        return;
+    }
+    pathControl1->setText(*chosen);
+    const QUrl resolved = convertBookmarktoURL(convertURLtoBookmark(convertpathURL(*chosen, false)));
+    platform::startAccessing(resolved.toLocalFile());
+    saveDestination(*chosen);
+    loadMenuStatus();
+}
+
+void AppDelegate::saveDestination(const QString &path)
+{
+    store::writeFolderRecord(filePath5(),
+                             {path, convertURLtoBookmark(convertpathURL(path, false))});
+    invalidView1->hide();
+}
+
+void AppDelegate::loadDestination()
+{
+    const auto record = fileExists(filePath5()) ? store::readFolderRecord(filePath5())
+                                                : std::nullopt;
+    const QString path = record ? record->path : QString();
+    if (!fileExists(path)) {
+        pathControl1->setText(placeholder);
+        invalidView1->show();
+        return;
+    }
+    const QUrl resolved = convertBookmarktoURL(record->bookmark);
+    if (!resolved.isEmpty())
+        platform::startAccessing(resolved.toLocalFile());
+    pathControl1->setText(path);
+    invalidView1->hide();
+}
+
+void AppDelegate::show1Clicked(QObject *)
+{
+    const QString path = pathControl1->text();
+    if (path.isEmpty() || path == placeholder || !fileExists(path))
+        return;
+    if (generalCheckbox05p->isChecked())
+        storeDialogs().openFolder(path);
+    else
+        storeDialogs().revealFolder(path);
+}
+
+void AppDelegate::format1Selected(QObject *)
+{
+    const int format = formatPButton1->currentIndex();
+    compressPButton1->setEnabled(format == 2 || format == 3);
+}
+
+void AppDelegate::compress1Selected(QObject *) { }

@@ -1,0 +1,213 @@
+// Clip-region presets: the list in "Data4.data", one colour file per preset in "Presets", the
+// preset pop-up and the add, rename and delete flows with their dialogs.
+#include "AppDelegate.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QTimer>
+
+#include "shell/Localized.h"
+#include "store/PresetList.h"
+#include "store/StoreControls.h"
+#include "store/StoreDialogs.h"
+#include "store/StoredNumbers.h"
+#include "views/ColorWell.h"
+
+namespace {
+
+// A name is blank when nothing but spaces (U+0020) remains; a tab is not a space here.
+bool isBlankName(const QString &name)
+{
+    return QString(name).remove(QLatin1Char(' ')).isEmpty();
+}
+
+constexpr int blankNameMessageMs = 4000;
+constexpr int firstButtonCode = 1000;
+constexpr int secondButtonCode = 1001;
+
+} // namespace
+
+void AppDelegate::presetPopup1Selected(QObject *)
+{
+    selectPreset();
+}
+
+void AppDelegate::add1Clicked(QObject *)
+{
+    AddingPreset();
+}
+
+void AppDelegate::delete1Clicked(QObject *)
+{
+    DeletingPreset1();
+}
+
+void AppDelegate::selectPreset()
+{
+    const int index = presetPButton1->currentIndex();
+    if (presetArray.isEmpty() || presetPButton1->count() == 0 || index < 0
+        || index >= presetArray.size()) {
+        setMenuItemEnabled(presetDelete, false);
+        setMenuItemEnabled(presetRename, false);
+        deleteButton1->setEnabled(false);
+        return;
+    }
+    setMenuItemEnabled(presetDelete, true);
+    setMenuItemEnabled(presetRename, true);
+    deleteButton1->setEnabled(true);
+
+    const store::PresetRecord &record = presetArray.at(index);
+    pointField1a->setText(record.value(QStringLiteral("xpos")).toString());
+    pointField1b->setText(record.value(QStringLiteral("ypos")).toString());
+    sizeField1a->setText(record.value(QStringLiteral("wid")).toString());
+    sizeField1b->setText(record.value(QStringLiteral("hei")).toString());
+    store::selectClamped(startPButton1,
+                         store::leadingInt(record.value(QStringLiteral("start")).toString()));
+    if (fileExists(filePath4f())) {
+        const auto colour = store::readPresetColor(
+                filePath4f(), record.value(QStringLiteral("tsecs")).toString());
+        if (colour)
+            colorButton1c->setColor({colour->red, colour->green, colour->blue, colour->alpha});
+    }
+    validateClip();
+    setPreview();
+}
+
+void AppDelegate::populatePresets()
+{
+    presetPButton1->clear();
+    if (!fileExists(filePath4())) {
+        setMenuItemEnabled(presetDelete, false);
+        setMenuItemEnabled(presetRename, false);
+        deleteButton1->setEnabled(false);
+        return;
+    }
+    const auto read = store::readPresetList(filePath4());
+    presetArray = read ? read->records : QList<store::PresetRecord>();
+    for (const store::PresetRecord &record : std::as_const(presetArray))
+        presetPButton1->addItem(record.value(QStringLiteral("name")).toString());
+    if (!presetArray.isEmpty()) {
+        setMenuItemEnabled(presetDelete, true);
+        setMenuItemEnabled(presetRename, true);
+        deleteButton1->setEnabled(true);
+        presetPButton1->setCurrentIndex(0);
+    }
+    selectPreset();
+}
+
+std::optional<QString> AppDelegate::input1_defaultValue(const QString &prompt,
+                                                        const QString &defaultText,
+                                                        const QString &informative)
+{
+    saveMenuStatus();
+    const auto answer = storeDialogs().askText(window, prompt, defaultText, informative,
+                                               localized(QStringLiteral("presetAddAdd")),
+                                               localized(QStringLiteral("presetAddCancel")));
+    loadMenuStatus();
+    return answer;
+}
+
+std::optional<QString> AppDelegate::input2_defaultValue(const QString &prompt,
+                                                        const QString &defaultText,
+                                                        const QString &informative)
+{
+    saveMenuStatus();
+    const auto answer = storeDialogs().askText(window, prompt, defaultText, informative,
+                                               localized(QStringLiteral("presetRenameRename")),
+                                               localized(QStringLiteral("presetRenameCancel")));
+    loadMenuStatus();
+    return answer;
+}
+
+void AppDelegate::hideStatus1a()
+{
+    statusLabel1->hide();
+}
+
+void AppDelegate::AddingPreset()
+{
+    if (!canClip())
+        return;
+    const auto name = input1_defaultValue(localized(QStringLiteral("presetAddMessage")),
+                                          localized(QStringLiteral("presetAddDefault")), QString());
+    if (!name)
+        return;
+    if (isBlankName(*name)) {
+        store::showStatus(statusLabel1, localized(QStringLiteral("statusMessage1a")), 1, 0, 0);
+        QTimer::singleShot(blankNameMessageMs, this, &AppDelegate::hideStatus1a);
+        return;
+    }
+    const QString id = store::newPresetId(qint64(Totalsecs()), presetArray, filePath4f());
+    presetArray << store::makePresetRecord(*name, id, startPButton1->currentIndex(),
+                                           pointField1a->text(), pointField1b->text(),
+                                           sizeField1a->text(), sizeField1b->text());
+    store::writePresetList(filePath4(), presetArray);
+    if (!fileExists(filePath4f()))
+        createFolder(filePath4f());
+    const Color clip = colorButton1c->color();
+    store::writePresetColor(filePath4f(), id, {clip.red, clip.green, clip.blue, clip.alpha});
+    populatePresets();
+}
+
+void AppDelegate::RenamingPreset()
+{
+    const int index = presetPButton1->currentIndex();
+    if (presetPButton1->count() == 0 || index < 0 || index >= presetArray.size())
+        return;
+    const QString old = presetArray.at(index).value(QStringLiteral("name")).toString();
+    const auto name = input2_defaultValue(localized(QStringLiteral("presetRenameMessage")), old,
+                                          QString());
+    if (!name)
+        return;
+    if (isBlankName(*name)) {
+        store::showStatus(statusLabel1, localized(QStringLiteral("statusMessage1a")), 1, 0, 0);
+        QTimer::singleShot(blankNameMessageMs, this, &AppDelegate::hideStatus1a);
+        return;
+    }
+    presetArray[index].insert(QStringLiteral("name"), *name);
+    store::writePresetList(filePath4(), presetArray);
+    populatePresets();
+}
+
+void AppDelegate::DeletingPreset1()
+{
+    if (presetArray.isEmpty() || presetPButton1->count() == 0)
+        return;
+    if (generalCheckbox03p->isChecked()) {
+        DeletingPreset2();
+        return;
+    }
+    saveMenuStatus();
+    storeDialogs().askQuestion(window, localized(QStringLiteral("deletePresetMessage")),
+                               localized(QStringLiteral("deletePresetDelete")),
+                               localized(QStringLiteral("deletePresetCancel")),
+                               [this](int code) { endOfAlert_contextInfo10(nullptr, code, nullptr); });
+}
+
+void AppDelegate::DeletingPreset2()
+{
+    const int index = presetPButton1->currentIndex();
+    if (index < 0 || index >= presetArray.size())
+        return;
+    const QString id = presetArray.at(index).value(QStringLiteral("tsecs")).toString();
+    if (fileExists(filePath4f()))
+        store::removePresetColor(filePath4f(), id);
+    presetArray.removeAt(index);
+    store::writePresetList(filePath4(), presetArray);
+    populatePresets();
+}
+
+void AppDelegate::endOfAlert_contextInfo10(QObject *, qint64 returnCode, void *)
+{
+    if (returnCode == firstButtonCode) {
+        DeletingPreset2();
+        loadMenuStatus();
+    } else if (returnCode == secondButtonCode) {
+        loadMenuStatus();
+    }
+}

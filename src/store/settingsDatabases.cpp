@@ -1,0 +1,162 @@
+// The three settings databases as the controller uses them: created at start-up, read into the
+// position-indexed lists (which also fill the preferences sheet and place the main window), and
+// updated row by row.
+#include "AppDelegate.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QSlider>
+
+#include "platform/Screens.h"
+#include "shell/Localized.h"
+#include "store/SettingsDatabase.h"
+#include "store/StoreControls.h"
+#include "store/StoreDialogs.h"
+#include "store/StoredNumbers.h"
+#include "store/WindowPlacement.h"
+
+namespace {
+
+const QStringList &exportFormatTitles()
+{
+    static const QStringList titles{
+            QStringLiteral("BMP (.bmp)"),  QStringLiteral("GIF (.gif)"),
+            QStringLiteral("JPEG (.jpg)"), QStringLiteral("JPEG 2000 (.jp2)"),
+            QStringLiteral("PNG (.png)"),  QStringLiteral("TIFF (.tif)")};
+    return titles;
+}
+
+bool isUnset(const QString &value)
+{
+    return value.isEmpty() || value == QLatin1String("0");
+}
+
+void appendTable(QStringList &list, const QString &path, const store::TableSpec &spec)
+{
+    if (const auto values = store::readValues(path, spec))
+        list << *values;
+}
+
+} // namespace
+
+void AppDelegate::openCreateDB0()
+{
+    store::openCreate(filePath0(), store::windowsTable());
+}
+
+void AppDelegate::openCreateDB1()
+{
+    store::openCreate(filePath1(), store::preferencesTable());
+}
+
+void AppDelegate::openCreateDB2()
+{
+    store::openCreate(filePath2(), store::generalTable());
+}
+
+void AppDelegate::populateDB0()
+{
+    const auto values = store::readValues(filePath0(), store::windowsTable());
+    if (values)
+        windowArray << *values;
+
+    store::PlacementInput input;
+    input.windowValues = values;
+    input.alwaysCentre = generalCheckbox01p->isChecked();
+    input.currentSize = window->geometry().size();
+    input.visibleSize = getScreensize(false);
+    for (const platform::ScreenInfo &screen : platform::screens())
+        input.screenFrames << screen.frame;
+    const auto placed = store::placeMainWindow(input);
+    if (!placed)
+        return;
+    // The client area is stored and restored alike, so window decorations never add up.
+    window->setGeometry(platform::toQtGlobal(placed->frame).toRect());
+    if (placed->storeFrame)
+        saveWindowFrame();
+}
+
+void AppDelegate::populateDB1()
+{
+    appendTable(preferenceArray, filePath1(), store::preferencesTable());
+    const QString other = localized(QStringLiteral("controlPreferencesOpenOther"));
+    const auto shownFolder = [this](const QString &stored) {
+        return !isUnset(stored) && fileExists(stored) ? stored : store::documentsFolder();
+    };
+
+    const QString openFolder = shownFolder(store::valueAt(preferenceArray, 0));
+    openField1p->setText(openFolder);
+    store::setFolderPopup(systempopup1p, openFolder, other);
+    editData1(0, openFolder);
+
+    const QString exportFolder = shownFolder(store::valueAt(preferenceArray, 1));
+    destField2p->setText(exportFolder);
+    store::setFolderPopup(systempopup2p, exportFolder, other);
+    editData1(1, exportFolder);
+
+    exportPopup1p->clear();
+    exportPopup1p->addItem(localized(QStringLiteral("controlPreferencesExportingSelection")));
+    exportPopup1p->addItems(exportFormatTitles());
+    const QString format = store::valueAt(preferenceArray, 2);
+    store::selectClamped(exportPopup1p, isUnset(format) ? 0 : store::leadingInt(format));
+
+    const QString quality = store::valueAt(preferenceArray, 3);
+    compressSlider2p->setValue(isUnset(quality) ? 85 : store::leadingInt(quality));
+    // The label follows the slider, which keeps the value inside its range.
+    compressLabel2p->setText(QString::number(compressSlider2p->value()) + QLatin1Char('%'));
+
+    const QString cursorFolder = shownFolder(store::valueAt(preferenceArray, 4));
+    cursorField3p->setText(cursorFolder);
+    store::setFolderPopup(systempopup3p, cursorFolder, other);
+}
+
+void AppDelegate::populateDB2()
+{
+    appendTable(checkboxArray, filePath2(), store::generalTable());
+    const QList<QCheckBox *> boxes = store::generalCheckboxes(*this);
+    for (qsizetype n = 0; n < boxes.size(); ++n)
+        boxes.at(n)->setChecked(store::leadingInt(store::valueAt(checkboxArray, n)) != 0);
+}
+
+void AppDelegate::setMain()
+{
+    appendTable(preferenceArray, filePath1(), store::preferencesTable());
+}
+
+void AppDelegate::saveData0(const QString &value, const QString &field)
+{
+    store::updateValue(filePath0(), store::windowsTable(), value, field);
+}
+
+void AppDelegate::saveData1(const QString &value, const QString &field)
+{
+    store::updateValue(filePath1(), store::preferencesTable(), value, field);
+}
+
+void AppDelegate::saveData2(const QString &value, const QString &field)
+{
+    store::updateValue(filePath2(), store::generalTable(), value, field);
+}
+
+// A list that could not be read is short: it grows with "0", the value every row starts with.
+void AppDelegate::editData1(qint64 position, const QString &value)
+{
+    if (position < 0)
+        return;
+    while (preferenceArray.size() <= position)
+        preferenceArray << QStringLiteral("0");
+    preferenceArray[position] = value;
+}
+
+void AppDelegate::editData2(qint64 position, const QString &value)
+{
+    if (position < 0)
+        return;
+    while (checkboxArray.size() <= position)
+        checkboxArray << QStringLiteral("0");
+    checkboxArray[position] = value;
+}

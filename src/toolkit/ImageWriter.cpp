@@ -1,0 +1,148 @@
+#include "toolkit/ImageWriter.h"
+
+#include "platform/Log.h"
+#include "toolkit/GifEncoder.h"
+#include "toolkit/Jpeg2000.h"
+
+#include <QBuffer>
+#include <QImageWriter>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <cmath>
+
+namespace toolkit {
+
+namespace {
+
+bool hasTransparency(const QImage &image)
+{
+    if (!image.hasAlphaChannel())
+        return false;
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x) {
+            if (qAlpha(row[x]) != 255)
+                return true;
+        }
+    }
+    return false;
+}
+
+// Opaque pictures go to the encoders without an alpha channel, which keeps files smaller.
+QImage forAlphaFormat(const QImage &image)
+{
+    return hasTransparency(image) ? image.convertToFormat(QImage::Format_ARGB32)
+                                  : image.convertToFormat(QImage::Format_RGB32);
+}
+
+QByteArray encodeWithQt(const QImage &image, const char *format, int quality, int compression)
+{
+    QByteArray data;
+    QBuffer buffer(&data);
+    if (!buffer.open(QIODevice::WriteOnly))
+        return {};
+    QImageWriter writer(&buffer, format);
+    if (quality >= 0)
+        writer.setQuality(quality);
+    if (compression >= 0)
+        writer.setCompression(compression);
+    if (!writer.write(image)) {
+        platform::logMessage(QLatin1String("Could not encode ") + QLatin1String(format)
+                             + QLatin1String(": ") + writer.errorString());
+        return {};
+    }
+    return data;
+}
+
+double clampedFactor(double factor)
+{
+    if (std::isnan(factor))
+        return 1.0;
+    return std::clamp(factor, 0.0, 1.0);
+}
+
+} // namespace
+
+std::optional<ImageFormat> formatForCode(qint64 code)
+{
+    if (code < 1 || code > 6)
+        return {};
+    return ImageFormat(code);
+}
+
+QString extensionForFormat(ImageFormat format)
+{
+    switch (format) {
+    case ImageFormat::Bmp:
+        return QStringLiteral("bmp");
+    case ImageFormat::Gif:
+        return QStringLiteral("gif");
+    case ImageFormat::Jpeg:
+        return QStringLiteral("jpg");
+    case ImageFormat::Jpeg2000:
+        return QStringLiteral("jp2");
+    case ImageFormat::Png:
+        return QStringLiteral("png");
+    case ImageFormat::Tiff:
+        return QStringLiteral("tif");
+    }
+    return {};
+}
+
+int jpegQuality(double factor)
+{
+    return int(std::lround(clampedFactor(factor) * 100));
+}
+
+QByteArray encodeImage(const QImage &image, ImageFormat format, double factor)
+{
+    if (image.isNull())
+        return {};
+    switch (format) {
+    case ImageFormat::Bmp:
+        return encodeWithQt(image.convertToFormat(QImage::Format_RGB32), "bmp", -1, -1);
+    case ImageFormat::Gif:
+        return encodeGif(image);
+    case ImageFormat::Jpeg:
+        return encodeWithQt(image.convertToFormat(QImage::Format_RGB32), "jpeg",
+                            jpegQuality(factor), -1);
+    case ImageFormat::Jpeg2000:
+        return encodeJpeg2000(image, clampedFactor(factor));
+    case ImageFormat::Png:
+        return encodeWithQt(forAlphaFormat(image), "png", -1, -1);
+    case ImageFormat::Tiff:
+        // Compression 1 is LZW: lossless, and far smaller than raw pixels for screenshots.
+        return encodeWithQt(forAlphaFormat(image), "tiff", -1, 1);
+    }
+    return {};
+}
+
+bool writeImageFile(const Picture &picture, const QString &path, qint64 code, double factor)
+{
+    const std::optional<ImageFormat> format = formatForCode(code);
+    if (!format) {
+        platform::logMessage(QLatin1String("No image format has the code ")
+                             + QString::number(code));
+        return false;
+    }
+    if (picture.isNull()) {
+        platform::logMessage(QLatin1String("No picture to write to ") + path);
+        return false;
+    }
+    const QByteArray data = encodeImage(picture.image, *format, factor);
+    if (data.isEmpty()) {
+        platform::logMessage(QLatin1String("Could not encode the picture for ") + path);
+        return false;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
+        platform::logMessage(QLatin1String("Could not write ") + path + QLatin1String(": ")
+                             + file.errorString());
+        return false;
+    }
+    return true;
+}
+
+} // namespace toolkit

@@ -1,0 +1,34 @@
+#include "toolkit/PictureLimits.h"
+
+#include "platform/Log.h"
+
+namespace toolkit {
+
+bool pixelsWithinLimits(QSize pixels)
+{
+    if (pixels.width() < 1 || pixels.height() < 1)
+        return false;
+    if (pixels.width() > kMaxPictureSide || pixels.height() > kMaxPictureSide)
+        return false;
+    return qint64(pixels.width()) * qint64(pixels.height()) * 4 <= kMaxPictureBytes;
+}
+
+QImage allocatePixels(QSize pixels)
+{
+    if (pixels.width() < 1 || pixels.height() < 1)
+        return {};
+    const QString size = QString::number(pixels.width()) + QLatin1String(" x ")
+            + QString::number(pixels.height());
+    if (!pixelsWithinLimits(pixels)) {
+        platform::logMessage(QLatin1String("Picture of ") + size
+                             + QLatin1String(" pixels is too large to allocate"));
+        return {};
+    }
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        platform::logMessage(QLatin1String("Out of memory for a picture of ") + size
+                             + QLatin1String(" pixels"));
+    return image;
+}
+
+} // namespace toolkit

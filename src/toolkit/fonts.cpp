@@ -1,0 +1,20 @@
+// The controller's button titles and the bundle font.
+#include "AppDelegate.h"
+
+#include "toolkit/ButtonTitle.h"
+#include "toolkit/Fonts.h"
+
+#include <QAbstractButton>
+
+void AppDelegate::setButtonText(const QColor &color, const QString &fontName, double size,
+                                QAbstractButton *button)
+{
+    if (button)
+        toolkit::styleButtonTitle(*button, color, fontName, size);
+}
+
+std::optional<QFont> AppDelegate::fontFromBundle_withHeight(const QString &name, double height,
+                                                            const QString &type)
+{
+    return toolkit::fontFromFile(toolkit::bundleFontPath(name, type), height);
+}

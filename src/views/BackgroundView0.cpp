@@ -1,0 +1,3 @@
+#include "views/BackgroundView0.h"
+
+BackgroundView0::BackgroundView0(QWidget *parent) : QWidget(parent) { }

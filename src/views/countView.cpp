@@ -1,0 +1,3 @@
+#include "views/countView.h"
+
+countView::countView(QWidget *parent) : QWidget(parent) { }

@@ -1,0 +1,3 @@
+#include "views/displayView.h"
+
+displayView::displayView(QWidget *parent) : QWidget(parent) { }

@@ -1,0 +1,3 @@
+#include "views/dropView.h"
+
+dropView::dropView(QWidget *parent) : QWidget(parent) { }

@@ -1,0 +1,3 @@
+#include "views/markView.h"
+
+markView::markView(QWidget *parent) : QWidget(parent) { }

@@ -1,0 +1,290 @@
+// The stored-state start-up through the real interface: databases, placement, introduction,
+// and damaged files of every kind.
+#include "ExternalReaders.h"
+#include "StoreApp.h"
+#include "TestSupport.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QSlider>
+
+#include "views/ColorWell.h"
+
+#include "store/PresetList.h"
+#include "store/SettingsDatabase.h"
+#include "store/SettingsSnapshot.h"
+#include "store/StoreDialogs.h"
+#include "store/StoredNumbers.h"
+
+#include <gtest/gtest.h>
+
+using storetest::StoreApp;
+
+namespace {
+
+class StoredState : public ::testing::Test
+{
+protected:
+    void SetUp() override { testsupport::freshDataHome(); }
+    std::unique_ptr<StoreApp> launch()
+    {
+        auto app = std::make_unique<StoreApp>();
+        EXPECT_TRUE(app->errors.isEmpty()) << app->errors.join(QLatin1Char('\n')).toStdString();
+        return app;
+    }
+    static void setRow(const QString &file, const store::TableSpec &spec, const char *field,
+                       const QString &value)
+    {
+        ASSERT_EQ(store::updateValue(file, spec, value, QLatin1String(field)),
+                  store::UpdateResult::Written);
+    }
+};
+
+TEST_F(StoredState, FirstLaunchCreatesTheFolderAndTheDatabases)
+{
+    auto app = launch();
+    AppDelegate &d = app->delegate;
+    ASSERT_TRUE(QFileInfo(d.filePathA()).isDir());
+    for (const QString &file : {d.filePath0(), d.filePath1(), d.filePath2()})
+        EXPECT_TRUE(QFileInfo(file).isFile()) << file.toStdString();
+    EXPECT_EQ(d.windowArray.size(), 20);
+    EXPECT_EQ(d.preferenceArray.size(), 200);
+    EXPECT_EQ(d.checkboxArray, QStringList(24, QStringLiteral("0")));
+
+    // The window is centred in the visible area and that frame is stored.
+    const QRectF frame = storetest::modelFrame(d);
+    const QSizeF visible = d.getScreensize(false);
+    EXPECT_NEAR(frame.x(), (visible.width() - frame.width()) / 2, 1);
+    EXPECT_NEAR(frame.y(), (visible.height() - frame.height()) / 2, 1);
+    const auto stored = store::readValues(d.filePath0(), store::windowsTable());
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->mid(0, 4),
+              (QStringList{store::floatText(float(frame.width())),
+                           store::floatText(float(frame.height())), store::floatText(float(frame.x())),
+                           store::floatText(float(frame.y()))}));
+    EXPECT_EQ(stored->mid(4), QStringList(16, QStringLiteral("0")));
+
+    EXPECT_TRUE(d.introductionWindow->isVisible());
+    EXPECT_TRUE(d.introductionWindowOpen);
+    EXPECT_FALSE(d.appQuicktour->isEnabled());
+    EXPECT_TRUE(d.window->isVisible());
+}
+
+TEST_F(StoredState, ASecondLaunchChangesNoFile)
+{
+    QList<QByteArray> before;
+    QStringList files;
+    {
+        auto first = launch();
+        files = {first->delegate.filePath0(), first->delegate.filePath1(),
+                 first->delegate.filePath2()};
+        for (const QString &file : files)
+            before << storetest::fileBytes(file);
+    }
+    auto second = launch();
+    for (qsizetype i = 0; i < files.size(); ++i)
+        EXPECT_EQ(storetest::fileBytes(files.at(i)), before.at(i)) << files.at(i).toStdString();
+    EXPECT_EQ(QDir(second->delegate.filePathA()).entryList(QDir::Files),
+              (QStringList{"Data0.data", "Data1.data", "Data2.data"}));
+}
+
+TEST_F(StoredState, SwitchTwoKeepsTheIntroductionClosed)
+{
+    QString general;
+    {
+        auto first = launch();
+        general = first->delegate.filePath2();
+    }
+    setRow(general, store::generalTable(), "Value02", QStringLiteral("1"));
+    auto app = launch();
+    EXPECT_TRUE(app->delegate.generalCheckbox02p->isChecked());
+    EXPECT_FALSE(app->delegate.introductionWindow->isVisible());
+    EXPECT_FALSE(app->delegate.introductionWindowOpen);
+    EXPECT_TRUE(app->delegate.appQuicktour->isEnabled());
+}
+
+// Switch 01 against the stored frame, each on a launch after the first.
+TEST_F(StoredState, PlacementOfTheMainWindow)
+{
+    const struct
+    {
+        const char *name;
+        const char *switch01;
+        QStringList frame; // width, height, left, top
+        bool restored;     // the stored frame is used
+        bool storesFrame;  // the start-up writes the rows
+    } cases[] = {
+            {"stored frame", "0", {"800", "600", "100", "200"}, true, false},
+            {"switch on", "1", {"800", "600", "100", "200"}, false, false},
+            {"zero width", "0", {"0", "600", "100", "200"}, false, true},
+            {"negative height", "0", {"800", "-5", "100", "200"}, false, true},
+            {"not a number", "0", {"wide", "600", "100", "200"}, false, true},
+            {"on no screen", "0", {"800", "600", "90000", "90000"}, false, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::freshDataHome();
+        QString windows, general;
+        {
+            auto first = launch();
+            windows = first->delegate.filePath0();
+            general = first->delegate.filePath2();
+        }
+        const char *rows[] = {"Width0", "Height0", "Left0", "Top0"};
+        for (int i = 0; i < 4; ++i)
+            setRow(windows, store::windowsTable(), rows[i], c.frame.at(i));
+        setRow(general, store::generalTable(), "Value01", QLatin1String(c.switch01));
+        const QByteArray before = storetest::fileBytes(windows);
+
+        auto app = launch();
+        const QRectF frame = storetest::modelFrame(app->delegate);
+        if (c.restored) {
+            EXPECT_EQ(frame, QRectF(100, 200, 800, 600));
+        } else {
+            const QSizeF visible = app->delegate.getScreensize(false);
+            EXPECT_NEAR(frame.x(), (visible.width() - frame.width()) / 2, 1);
+        }
+        const auto stored = store::readValues(windows, store::windowsTable());
+        ASSERT_TRUE(stored);
+        if (c.storesFrame)
+            EXPECT_EQ(stored->at(2), store::floatText(float(frame.x())));
+        else
+            EXPECT_EQ(storetest::fileBytes(windows), before);
+    }
+}
+
+TEST_F(StoredState, AMissingPreferencesFileIsCreatedAloneAnew)
+{
+    QString general, preferences;
+    {
+        auto first = launch();
+        general = first->delegate.filePath2();
+        preferences = first->delegate.filePath1();
+    }
+    setRow(general, store::generalTable(), "Value04", QStringLiteral("1"));
+    setRow(preferences, store::preferencesTable(), "Value03", QStringLiteral("70"));
+    ASSERT_TRUE(QFile::remove(preferences));
+
+    auto app = launch();
+    EXPECT_EQ(store::readValues(preferences, store::preferencesTable()),
+              QStringList(100, QStringLiteral("0")));
+    EXPECT_TRUE(app->delegate.generalCheckbox04p->isChecked());
+}
+
+// Every kind of stored file, damaged: the application starts, shows the defaults, and the
+// damaged file is kept beside its name, at once for a database, on its next rewrite otherwise.
+TEST_F(StoredState, DamagedFilesReadAsDefaultsAndAreKept)
+{
+    const struct
+    {
+        const char *entry;
+        const char *fixture;
+        std::function<void(StoreApp &)> rewrite; // empty: the start-up already replaced it
+        std::function<void(StoreApp &)> check;   // defaults shown
+    } cases[] = {
+            {"Data0.data", "not-a-database.data", {},
+             [](StoreApp &a) { EXPECT_TRUE(a.delegate.window->isVisible()); }},
+            {"Data1.data", "truncated.data", {},
+             [](StoreApp &a) {
+                 EXPECT_EQ(a.delegate.compressSlider2p->value(), 85);
+                 EXPECT_EQ(a.delegate.openField1p->text(), store::documentsFolder());
+             }},
+            {"Data2.data", "empty.data", {},
+             [](StoreApp &a) { EXPECT_FALSE(a.delegate.generalCheckbox01p->isChecked()); }},
+            {"Data2.data", "general-short.data", {},
+             [](StoreApp &a) {
+                 EXPECT_TRUE(a.delegate.generalCheckbox04p->isChecked());
+                 EXPECT_FALSE(a.delegate.generalCheckbox05p->isChecked());
+             }},
+            {"Data4.data", "dictionary-root.data",
+             [](StoreApp &a) { store::writePresetList(a.delegate.filePath4(), {}); },
+             [](StoreApp &a) { EXPECT_EQ(a.delegate.presetPButton1->count(), 0); }},
+            {"Data5.data", "truncated-plist.data",
+             [](StoreApp &a) { a.delegate.saveDestination(QDir::homePath()); },
+             [](StoreApp &a) {
+                 EXPECT_EQ(a.delegate.pathControl1->text(), QStringLiteral("/Users/\?\?\?/\?\?\?"));
+                 EXPECT_FALSE(a.delegate.invalidView1->isHidden());
+             }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.entry) + " " + c.fixture);
+        testsupport::freshDataHome();
+        QString folder;
+        {
+            auto first = launch();
+            folder = first->delegate.filePathA();
+        }
+        const QString file = folder + QLatin1Char('/') + QLatin1String(c.entry);
+        ASSERT_TRUE(storetest::copyFixture(QLatin1String(c.fixture), file));
+        const QByteArray original = storetest::fileBytes(file);
+
+        auto app = launch();
+        c.check(*app);
+        if (c.rewrite)
+            c.rewrite(*app);
+        const QStringList aside = storetest::entriesStartingWith(
+                folder, QLatin1String(c.entry) + QStringLiteral(".damaged-"));
+        ASSERT_EQ(aside.size(), 1);
+        EXPECT_EQ(storetest::fileBytes(folder + QLatin1Char('/') + aside.first()), original);
+    }
+}
+
+TEST_F(StoredState, ADamagedSnapshotLoadsAsDefaultsAndIsKeptOnTheNextSave)
+{
+    QString general, settings;
+    {
+        auto first = launch();
+        general = first->delegate.filePath2();
+        settings = first->delegate.filePath6();
+    }
+    setRow(general, store::generalTable(), "Value07", QStringLiteral("1"));
+    ASSERT_TRUE(QDir().mkpath(settings));
+    ASSERT_TRUE(storetest::copyFixture(QStringLiteral("snapshot-short.xml"),
+                                       store::snapshotTextsPath(settings)));
+    const QByteArray original = storetest::fileBytes(store::snapshotTextsPath(settings));
+
+    auto app = launch();
+    AppDelegate &d = app->delegate;
+    // What the short file holds is used; the rest are the defaults.
+    EXPECT_TRUE(d.mouseButton1->isChecked());
+    EXPECT_EQ(d.sizeCombobox1a->currentText(), QStringLiteral("48"));
+    EXPECT_EQ(d.delayPButton1->currentIndex(), 4);
+    EXPECT_EQ(d.fileField1->text(), QStringLiteral("0"));
+    EXPECT_EQ(d.colorButton1a->color(), (Color{1, 1, 1, 1}));
+    EXPECT_TRUE(d.appLoadsettings->isEnabled() || d.menuArray.value(3) == QLatin1String("1"));
+
+    d.hideStatus1();
+    d.saveSettings();
+    const QStringList aside = storetest::entriesStartingWith(QFileInfo(settings).path(),
+                                                             QStringLiteral("Settings.damaged-"));
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(storetest::fileBytes(QFileInfo(settings).path() + QLatin1Char('/') + aside.first()
+                                   + QStringLiteral("/data2.xml")),
+              original);
+    EXPECT_TRUE(store::readSnapshot(settings).valuesIntact);
+}
+
+TEST_F(StoredState, AnAppFolderThatCannotBeMadeStillStarts)
+{
+    const QString data = qEnvironmentVariable("XDG_DATA_HOME");
+    QFile blocker(data + QStringLiteral("/PointerShot"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    auto app = launch();
+    AppDelegate &d = app->delegate;
+    EXPECT_TRUE(d.windowArray.isEmpty());
+    EXPECT_TRUE(d.checkboxArray.isEmpty());
+    EXPECT_TRUE(d.introductionWindow->isVisible());
+    EXPECT_EQ(d.compressSlider2p->value(), 85);
+    EXPECT_TRUE(QFileInfo(blocker.fileName()).isFile());
+}
+
+} // namespace

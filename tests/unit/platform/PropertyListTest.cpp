@@ -1,0 +1,249 @@
+#include "NestedPlist.h"
+#include "PythonScript.h"
+#include "TestSupport.h"
+
+#include "platform/PropertyList.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPoint>
+#include <QTemporaryDir>
+#include <clocale>
+#include <gtest/gtest.h>
+
+using platform::readPropertyList;
+using platform::writePropertyList;
+
+namespace {
+
+// Every character XML treats specially, an apostrophe and quotes, and non-ASCII text beyond
+// the Basic Multilingual Plane.
+const QString awkwardText
+    = QStringLiteral("a & b < c > d 'e' \"f\" \u00f6\u00df \u2713 \U0001D11E");
+const QByteArray awkwardData("\x00\x01\x7f\x80\xff<&>", 9);
+
+QVariantMap folderRecord()
+{
+    return {{QStringLiteral("path"), QStringLiteral("/home/u/Bilder & <Shots>/\u00e9t\u00e9")},
+            {QStringLiteral("bookmark"), awkwardData}};
+}
+
+class PropertyListTest : public ::testing::Test
+{
+protected:
+    QString file(const QString &name) const { return dir.filePath(name); }
+
+    void writeBytes(const QString &path, const QByteArray &bytes) const
+    {
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+    }
+
+    QByteArray readBytes(const QString &path) const
+    {
+        QFile in(path);
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+    }
+
+    QTemporaryDir dir;
+};
+
+struct RoundTripCase
+{
+    const char *name;
+    QVariant value;
+};
+
+TEST_F(PropertyListTest, ValuesRoundTrip)
+{
+    QStringList twentyNine;
+    for (int i = 0; i < 29; ++i)
+        twentyNine.append(i % 3 == 0 ? QStringLiteral("0") : QStringLiteral("100,5 %1").arg(i));
+    const RoundTripCase cases[] = {
+        {"record array", QVariantList {folderRecord()}},
+        {"awkward string", QVariantList {awkwardText}},
+        {"data with NUL and markup bytes", QVariantList {awkwardData}},
+        {"list of strings", QVariant(twentyNine).toList()},
+        {"empty array", QVariantList {}},
+        {"empty strings and data", QVariantList {QString(), QByteArray()}},
+        {"nested containers",
+         QVariantMap {{QStringLiteral("k & <k>"),
+                       QVariantList {QVariantMap {{QStringLiteral("x"), QVariantList {}}}}}}},
+        {"numbers and switches",
+         QVariantList {qint64(-5), qint64(1) << 40, 2.5, -0.125, true, false}},
+    };
+    for (const RoundTripCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = file(QStringLiteral("roundtrip.plist"));
+        ASSERT_TRUE(writePropertyList(path, c.value));
+        const std::optional<QVariant> back = readPropertyList(path);
+        ASSERT_TRUE(back.has_value());
+        EXPECT_EQ(*back, c.value);
+    }
+}
+
+TEST_F(PropertyListTest, WritesStandardXmlWithEscapesAndUtf8)
+{
+    const QString path = file(QStringLiteral("Data5.data"));
+    ASSERT_TRUE(writePropertyList(path, QVariantList {folderRecord(), awkwardText}));
+    const QByteArray text = readBytes(path);
+    EXPECT_TRUE(
+        text.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE plist PUBLIC "
+                        "\"-//Apple//DTD PLIST 1.0//EN\" "
+                        "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+                        "<plist version=\"1.0\">"))
+        << text.left(200).constData();
+    EXPECT_TRUE(text.contains("a &amp; b &lt; c &gt; d"));
+    EXPECT_TRUE(text.contains(QStringLiteral("\u00f6\u00df \u2713 \U0001D11E").toUtf8()));
+    EXPECT_FALSE(text.contains("&#"));
+}
+
+TEST_F(PropertyListTest, PythonReadsOurFile)
+{
+    if (testsupport::pythonExecutable().isEmpty())
+        GTEST_SKIP() << "python3 is not installed";
+    const QString path = file(QStringLiteral("Data3.data"));
+    ASSERT_TRUE(writePropertyList(path, QVariantList {folderRecord(), awkwardText}));
+    const testsupport::PythonRun run = testsupport::runPython(QStringLiteral(R"(
+import base64, json, plistlib, sys
+with open(sys.argv[1], 'rb') as f:
+    value = plistlib.load(f, fmt=plistlib.FMT_XML)
+record, text = value
+print(json.dumps({'count': len(value), 'keys': sorted(record), 'path': record['path'],
+                  'bookmark': base64.b64encode(record['bookmark']).decode(), 'text': text}))
+)"),
+                                                              {path});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.constData();
+    const QJsonObject json = QJsonDocument::fromJson(run.output).object();
+    EXPECT_EQ(json.value(QStringLiteral("count")).toInt(), 2);
+    EXPECT_EQ(json.value(QStringLiteral("keys")).toVariant(),
+              QVariant(QVariantList {QStringLiteral("bookmark"), QStringLiteral("path")}));
+    EXPECT_EQ(json.value(QStringLiteral("path")).toString(),
+              folderRecord().value("path").toString());
+    EXPECT_EQ(QByteArray::fromBase64(json.value(QStringLiteral("bookmark")).toString().toLatin1()),
+              awkwardData);
+    EXPECT_EQ(json.value(QStringLiteral("text")).toString(), awkwardText);
+}
+
+TEST_F(PropertyListTest, ReadsWhatPythonWrites)
+{
+    if (testsupport::pythonExecutable().isEmpty())
+        GTEST_SKIP() << "python3 is not installed";
+    for (const char *format : {"FMT_XML", "FMT_BINARY"}) {
+        SCOPED_TRACE(format);
+        const QString path = file(QStringLiteral("python.plist"));
+        const testsupport::PythonRun run
+            = testsupport::runPython(QStringLiteral(R"(
+import plistlib, sys
+value = [{'path': sys.argv[2], 'bookmark': bytes([0, 1, 127, 128, 255]) + b'<&>'},
+         ['0', '', '24'], 7, 2.5, True]
+with open(sys.argv[1], 'wb') as f:
+    plistlib.dump(value, f, fmt=getattr(plistlib, sys.argv[3]))
+)"),
+                                     {path, awkwardText, QString::fromLatin1(format)});
+        ASSERT_EQ(run.exitCode, 0) << run.errors.constData();
+        const std::optional<QVariant> value = readPropertyList(path);
+        ASSERT_TRUE(value.has_value());
+        const QVariantList expected {
+            QVariantMap {{QStringLiteral("path"), awkwardText},
+                         {QStringLiteral("bookmark"), QByteArray("\x00\x01\x7f\x80\xff<&>", 8)}},
+            QVariantList {QStringLiteral("0"), QString(), QStringLiteral("24")}, qint64(7), 2.5,
+            true};
+        EXPECT_EQ(*value, QVariant(expected));
+    }
+}
+
+// Qt sets the C library's locale from the environment; a German one reads "2.5" as 2.
+TEST_F(PropertyListTest, RealsIgnoreTheProcessLocale)
+{
+    const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
+    if (!std::setlocale(LC_NUMERIC, "de_AT.UTF-8") && !std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
+        GTEST_SKIP() << "no locale with a decimal comma is installed";
+    const QString path = file(QStringLiteral("real.plist"));
+    const bool written = writePropertyList(path, QVariantList {2.5, -0.75});
+    const std::optional<QVariant> back = readPropertyList(path);
+    std::setlocale(LC_NUMERIC, previous.c_str());
+    ASSERT_TRUE(written);
+    EXPECT_TRUE(readBytes(path).contains("<real>2.5"));
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(*back, QVariant(QVariantList {2.5, -0.75}));
+}
+
+struct RefusedCase
+{
+    const char *name;
+    QByteArray bytes;
+};
+
+TEST_F(PropertyListTest, RefusesDamagedFilesWithoutCrashing)
+{
+    const QByteArray valid = [] {
+        QTemporaryDir d;
+        const QString p = d.filePath(QStringLiteral("v.plist"));
+        writePropertyList(p, QVariantList {folderRecord(), folderRecord()});
+        QFile f(p);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
+    ASSERT_FALSE(valid.isEmpty());
+    const RefusedCase cases[] = {
+        {"empty", QByteArray()},
+        {"not a property list", QByteArray("just some text\n")},
+        {"truncated XML", valid.left(valid.size() / 2)},
+        {"binary magic only", QByteArray("bplist00")},
+        {"nested too deeply (XML)", testsupport::nestedXmlPlist(300)},
+        {"nested far too deeply (XML)", testsupport::nestedXmlPlist(300000)},
+        {"nested far too deeply (binary)", testsupport::nestedBinaryPlist(150000)},
+    };
+    for (const RefusedCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = file(QStringLiteral("damaged.plist"));
+        writeBytes(path, c.bytes);
+        EXPECT_FALSE(readPropertyList(path).has_value());
+    }
+}
+
+TEST_F(PropertyListTest, ReadsModerateNesting)
+{
+    for (const QByteArray &bytes :
+         {testsupport::nestedXmlPlist(200), testsupport::nestedBinaryPlist(200)}) {
+        const QString path = file(QStringLiteral("nested.plist"));
+        writeBytes(path, bytes);
+        EXPECT_TRUE(readPropertyList(path).has_value());
+    }
+}
+
+TEST_F(PropertyListTest, RefusesWhatIsNoReadableFile)
+{
+    const QString path = file(QStringLiteral("record.plist"));
+    ASSERT_TRUE(writePropertyList(path, QVariantList {folderRecord()}));
+    EXPECT_FALSE(readPropertyList(file(QStringLiteral("missing.plist"))).has_value());
+    EXPECT_FALSE(readPropertyList(dir.path()).has_value());
+    EXPECT_FALSE(readPropertyList(path, QFileInfo(path).size() - 1).has_value());
+    EXPECT_TRUE(readPropertyList(path, QFileInfo(path).size()).has_value());
+}
+
+TEST_F(PropertyListTest, FailedWriteLeavesTheOldFile)
+{
+    const QString path = file(QStringLiteral("Data4.data"));
+    ASSERT_TRUE(writePropertyList(path, QVariantList {folderRecord()}));
+    const QByteArray before = readBytes(path);
+    const RoundTripCase unwritable[] = {
+        {"no property-list type", QVariantList {QPoint(1, 2)}},
+        {"NUL inside a string", QVariantList {QString(QStringLiteral("a") + QChar(0) + "b")}},
+        {"no value", QVariant()},
+    };
+    for (const RoundTripCase &c : unwritable) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(writePropertyList(path, c.value));
+        EXPECT_EQ(readBytes(path), before);
+    }
+    EXPECT_FALSE(
+        writePropertyList(file(QStringLiteral("no/such/folder/x.plist")), QVariantList {}));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList {"Data4.data"});
+}
+
+} // namespace

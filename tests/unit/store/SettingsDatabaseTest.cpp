@@ -1,0 +1,285 @@
+#include "ExternalReaders.h"
+#include "TestSupport.h"
+
+#include "store/SettingsDatabase.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace store;
+using storetest::sqliteQuery;
+
+namespace {
+
+struct TableCase
+{
+    const char *name;
+    const TableSpec &(*spec)();
+    const char *createText;
+    int rows;
+    const char *firstRow;
+    const char *lastRow;
+};
+
+const TableCase tableCases[] = {
+        {"Windows", windowsTable,
+         "CREATE TABLE Windows (ID INTEGER PRIMARY KEY AUTOINCREMENT, field text, value text)", 20,
+         "Width0", "Top4"},
+        {"Preferences", preferencesTable,
+         "CREATE TABLE Preferences (ID INTEGER PRIMARY KEY AUTOINCREMENT,field text,value text)",
+         100, "Value00", "Value99"},
+        {"General", generalTable,
+         "CREATE TABLE General (ID INTEGER PRIMARY KEY AUTOINCREMENT,field text,value text)", 24,
+         "Value01", "Value24"},
+};
+
+class DatabaseFolder : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(folder.isValid()); }
+    QString path(const QString &name) const { return folder.filePath(name); }
+    QStringList entries() const
+    {
+        return QDir(folder.path()).entryList(QDir::Files | QDir::Dirs | QDir::Hidden
+                                             | QDir::NoDotAndDotDot);
+    }
+    QTemporaryDir folder;
+};
+
+using FirstLaunch = DatabaseFolder;
+
+TEST_F(FirstLaunch, CreatesEachTableExactlyAsSpecified)
+{
+    if (!storetest::haveProgram(QStringLiteral("sqlite3")))
+        GTEST_SKIP() << "sqlite3 command line missing";
+    for (const TableCase &c : tableCases) {
+        SCOPED_TRACE(c.name);
+        const QString file = path(QStringLiteral("Data.data"));
+        QFile::remove(file);
+        ASSERT_EQ(openCreate(file, c.spec()), CreateResult::Created);
+
+        // SQLite keeps the creation text without "IF NOT EXISTS".
+        EXPECT_EQ(sqliteQuery(file, QStringLiteral("SELECT sql FROM sqlite_master WHERE "
+                                                   "type='table' AND name='%1'")
+                                            .arg(c.name)),
+                  QLatin1String(c.createText));
+        EXPECT_EQ(sqliteQuery(file, QStringLiteral("SELECT count(*), min(ID), max(ID), "
+                                                   "count(DISTINCT field) FROM %1")
+                                            .arg(c.name)),
+                  QStringLiteral("%1|1|%1|%1").arg(c.rows));
+        EXPECT_EQ(sqliteQuery(file, QStringLiteral("SELECT count(*) FROM %1 WHERE value='0'")
+                                            .arg(c.name)),
+                  QString::number(c.rows));
+
+        const QStringList rows =
+                sqliteQuery(file, QStringLiteral("SELECT field FROM %1 ORDER BY ID").arg(c.name))
+                        .split(QLatin1Char('\n'));
+        EXPECT_EQ(rows, c.spec().rowNames);
+        EXPECT_EQ(rows.first(), QLatin1String(c.firstRow));
+        EXPECT_EQ(rows.last(), QLatin1String(c.lastRow));
+    }
+    // The creation leaves no temporary database or journal behind.
+    EXPECT_EQ(entries(), QStringList{QStringLiteral("Data.data")});
+}
+
+TEST_F(FirstLaunch, WindowRowsRunByWindowThenSide)
+{
+    const QStringList names = windowsTable().rowNames;
+    ASSERT_EQ(names.size(), 20);
+    EXPECT_EQ(names.mid(0, 5),
+              (QStringList{"Width0", "Height0", "Left0", "Top0", "Width1"}));
+    EXPECT_EQ(names.at(19), QStringLiteral("Top4"));
+}
+
+TEST_F(FirstLaunch, ASecondLaunchChangesNothing)
+{
+    const QString file = path(QStringLiteral("Data2.data"));
+    ASSERT_EQ(openCreate(file, generalTable()), CreateResult::Created);
+    ASSERT_EQ(updateValue(file, generalTable(), QStringLiteral("1"), QStringLiteral("Value07")),
+              UpdateResult::Written);
+    const QByteArray before = storetest::fileBytes(file);
+    const QDateTime modified = QFileInfo(file).lastModified();
+
+    EXPECT_EQ(openCreate(file, generalTable()), CreateResult::Existing);
+    EXPECT_EQ(storetest::fileBytes(file), before);
+    EXPECT_EQ(QFileInfo(file).lastModified(), modified);
+    EXPECT_EQ(readValues(file, generalTable())->at(6), QStringLiteral("1"));
+}
+
+TEST_F(FirstLaunch, APathThatCannotHoldAFileFailsQuietly)
+{
+    const QString file = path(QStringLiteral("plain"));
+    QFile plain(file);
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    EXPECT_EQ(openCreate(file + QStringLiteral("/Data0.data"), windowsTable()),
+              CreateResult::Failed);
+    EXPECT_FALSE(readValues(file + QStringLiteral("/Data0.data"), windowsTable()));
+    EXPECT_EQ(entries(), QStringList{QStringLiteral("plain")});
+}
+
+TEST_F(FirstLaunch, AFolderThatCannotBeWrittenFailsQuietly)
+{
+    const QString locked = path(QStringLiteral("locked"));
+    ASSERT_TRUE(QDir().mkpath(locked));
+    QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner);
+    if (QFile probe(locked + QStringLiteral("/probe")); probe.open(QIODevice::WriteOnly))
+        GTEST_SKIP() << "running with permissions that ignore the folder mode";
+    EXPECT_EQ(openCreate(locked + QStringLiteral("/Data0.data"), windowsTable()),
+              CreateResult::Failed);
+    EXPECT_FALSE(readValues(locked + QStringLiteral("/Data0.data"), windowsTable()));
+    QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+using ReadAndUpdate = DatabaseFolder;
+
+TEST_F(ReadAndUpdate, ValuesComeBackInRowOrder)
+{
+    const QString file = path(QStringLiteral("Data0.data"));
+    ASSERT_EQ(openCreate(file, windowsTable()), CreateResult::Created);
+    const struct
+    {
+        const char *field;
+        const char *value;
+        int position;
+    } cases[] = {{"Width0", "800", 0}, {"Height0", "600", 1}, {"Top0", "-120.5", 3},
+                 {"Top4", "7", 19}};
+    for (const auto &c : cases)
+        ASSERT_EQ(updateValue(file, windowsTable(), QLatin1String(c.value),
+                              QLatin1String(c.field)),
+                  UpdateResult::Written);
+    const auto values = readValues(file, windowsTable());
+    ASSERT_TRUE(values);
+    ASSERT_EQ(values->size(), 20);
+    for (const auto &c : cases)
+        EXPECT_EQ(values->at(c.position), QLatin1String(c.value)) << c.field;
+    EXPECT_EQ(values->at(2), QStringLiteral("0"));
+}
+
+TEST_F(ReadAndUpdate, ValuesAreBoundNotSpliced)
+{
+    const QString file = path(QStringLiteral("Data1.data"));
+    ASSERT_EQ(openCreate(file, preferencesTable()), CreateResult::Created);
+    const QString cases[] = {
+            QStringLiteral("/home/o'brien/Bilder"),
+            QStringLiteral("x'); DROP TABLE Preferences; --"),
+            QStringLiteral("Fotos \u00e9t\u00e9 \U0001F4F7"),
+            QString(),
+    };
+    for (const QString &value : cases) {
+        SCOPED_TRACE(value.toStdString());
+        ASSERT_EQ(updateValue(file, preferencesTable(), value, QStringLiteral("Value04")),
+                  UpdateResult::Written);
+        EXPECT_EQ(readValues(file, preferencesTable())->value(4), value);
+        if (storetest::haveProgram(QStringLiteral("sqlite3"))) {
+            EXPECT_EQ(sqliteQuery(file, QStringLiteral("SELECT count(*) FROM Preferences")),
+                      QStringLiteral("100"));
+        }
+    }
+}
+
+TEST_F(ReadAndUpdate, AFieldThatNoRowHasChangesNothing)
+{
+    const QString file = path(QStringLiteral("Data0.data"));
+    ASSERT_EQ(openCreate(file, windowsTable()), CreateResult::Created);
+    const QByteArray before = storetest::fileBytes(file);
+    EXPECT_EQ(updateValue(file, windowsTable(), QStringLiteral("5"), QStringLiteral("Width9")),
+              UpdateResult::Written);
+    EXPECT_EQ(readValues(file, windowsTable()), QStringList(20, QStringLiteral("0")));
+    EXPECT_EQ(storetest::fileBytes(file).size(), before.size());
+}
+
+TEST_F(ReadAndUpdate, AMissingFileIsNeitherReadNorCreated)
+{
+    const QString file = path(QStringLiteral("Data1.data"));
+    EXPECT_FALSE(readValues(file, preferencesTable()));
+    EXPECT_EQ(updateValue(file, preferencesTable(), QStringLiteral("1"), QStringLiteral("Value00")),
+              UpdateResult::NotOpened);
+    EXPECT_TRUE(entries().isEmpty());
+}
+
+TEST_F(ReadAndUpdate, AFileWithoutTheTableReadsNothingAndRefusesTheUpdate)
+{
+    const QString file = path(QStringLiteral("Data2.data"));
+    ASSERT_TRUE(storetest::copyFixture(QStringLiteral("other-table.data"), file));
+    const QByteArray before = storetest::fileBytes(file);
+    EXPECT_FALSE(readValues(file, generalTable()));
+    EXPECT_EQ(updateValue(file, generalTable(), QStringLiteral("1"), QStringLiteral("Value01")),
+              UpdateResult::NotPrepared);
+    EXPECT_EQ(storetest::fileBytes(file), before);
+}
+
+TEST(ListPositions, AMissingPositionReadsAsZero)
+{
+    const QStringList list{QStringLiteral("a"), QString()};
+    EXPECT_EQ(valueAt(list, 0), QStringLiteral("a"));
+    EXPECT_EQ(valueAt(list, 1), QString());
+    EXPECT_EQ(valueAt(list, 2), QStringLiteral("0"));
+    EXPECT_EQ(valueAt(list, -1), QStringLiteral("0"));
+    EXPECT_EQ(valueAt({}, 0), QStringLiteral("0"));
+}
+
+// Damaged databases: read as defaults (what can still be read is kept), the damaged file kept
+// aside byte for byte, a sound file in its place.
+struct DamagedCase
+{
+    const char *fixture;
+    const TableSpec &(*spec)();
+    QStringList expectedStart; // the first values after the repair
+};
+
+class DamagedDatabase : public DatabaseFolder, public ::testing::WithParamInterface<DamagedCase>
+{
+};
+
+TEST_P(DamagedDatabase, IsKeptAsideAndReplaced)
+{
+    const DamagedCase &c = GetParam();
+    const QString file = path(QStringLiteral("Data.data"));
+    ASSERT_TRUE(storetest::copyFixture(QLatin1String(c.fixture), file));
+    const QByteArray original = storetest::fileBytes(file);
+
+    EXPECT_EQ(openCreate(file, c.spec()), CreateResult::Replaced);
+
+    const QStringList aside = storetest::entriesStartingWith(folder.path(),
+                                                             QStringLiteral("Data.data.damaged-"));
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(storetest::fileBytes(path(aside.first())), original);
+
+    const auto values = readValues(file, c.spec());
+    ASSERT_TRUE(values);
+    EXPECT_EQ(values->size(), c.spec().rowNames.size());
+    EXPECT_EQ(values->mid(0, c.expectedStart.size()), c.expectedStart);
+    EXPECT_EQ(openCreate(file, c.spec()), CreateResult::Existing);
+    EXPECT_EQ(updateValue(file, c.spec(), QStringLiteral("1"), c.spec().rowNames.first()),
+              UpdateResult::Written);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Fixtures, DamagedDatabase,
+        ::testing::Values(
+                DamagedCase{"empty.data", generalTable, {"0", "0"}},
+                DamagedCase{"not-a-database.data", windowsTable, {"0", "0", "0", "0"}},
+                DamagedCase{"truncated.data", preferencesTable, {"0", "0"}},
+                DamagedCase{"other-table.data", generalTable, {"0"}},
+                // A short table keeps the switches it has; the missing ones are off.
+                DamagedCase{"general-short.data", generalTable, {"1", "1", "0", "1", "0", "0"}}),
+        [](const auto &info) {
+            QString name = QString::fromLatin1(info.param.fixture).section(QLatin1Char('.'), 0, 0);
+            return name.remove(QLatin1Char('-')).toStdString();
+        });
+
+TEST_F(DatabaseFolder, AFolderInThePlaceOfADatabaseIsLeftAlone)
+{
+    const QString file = path(QStringLiteral("Data1.data"));
+    ASSERT_TRUE(QDir().mkpath(file + QStringLiteral("/inside")));
+    EXPECT_EQ(openCreate(file, preferencesTable()), CreateResult::Failed);
+    EXPECT_TRUE(QFileInfo(file + QStringLiteral("/inside")).isDir());
+    EXPECT_FALSE(readValues(file, preferencesTable()));
+}
+
+} // namespace

@@ -1,0 +1,316 @@
+#include "ExternalReaders.h"
+
+#include "store/SettingsSnapshot.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QVariantList>
+
+#include <gtest/gtest.h>
+
+using namespace store;
+
+namespace {
+
+SnapshotValues sample()
+{
+    SnapshotValues v;
+    v.mouseState = 1;
+    v.cursorIndex = 20;
+    v.glowState = 1;
+    v.glowIndex = 7;
+    v.glowSize = QStringLiteral("48");
+    v.outlineWidth = QStringLiteral("2.0");
+    v.formatIndex = 2;
+    v.qualityIndex = 3;
+    v.baseName = QStringLiteral("shot");
+    v.writeState = 1;
+    v.presetIndex = 2;
+    v.cornerIndex = 4;
+    v.xOffset = QStringLiteral("10");
+    v.yOffset = QStringLiteral("20");
+    v.clipWidth = QStringLiteral("300");
+    v.clipHeight = QStringLiteral("200");
+    v.clipState = 1;
+    v.scaleIndex = 3;
+    v.delayState = 1;
+    v.delayIndex = 29;
+    v.overrideState = 1;
+    v.pointX = QStringLiteral("640.5");
+    v.pointY = QStringLiteral("480");
+    v.shadowSize = QStringLiteral("5.0");
+    return v;
+}
+
+QVariantList asVariants(const QStringList &texts)
+{
+    QVariantList list;
+    for (const QString &text : texts)
+        list << text;
+    return list;
+}
+
+TEST(SnapshotTexts, EveryPositionInOrder)
+{
+    const QStringList texts = encodeSnapshot(sample());
+    ASSERT_EQ(texts.size(), 29);
+    const QStringList expected{"1",   "20",  "1",   "7",   "48",  "2.0", "2",    "3",
+                               "shot", "1",  "2",   "4",   "10",  "20",  "300",  "200",
+                               "1",   "3",   "1",   "29",  "1",   "640.5", "480", "5.0",
+                               "480", "480", "480", "480", "480"};
+    EXPECT_EQ(texts, expected);
+}
+
+// Empty texts are written as "0"; on reading, "0" gives the empty text back except for the two
+// clip offsets, which keep "0".
+TEST(SnapshotTexts, ZeroAndEmptyAsymmetry)
+{
+    const struct
+    {
+        int position;
+        QString SnapshotValues::*field;
+        bool zeroBecomesEmpty;
+    } cases[] = {
+            {4, &SnapshotValues::glowSize, true},      {5, &SnapshotValues::outlineWidth, true},
+            {8, &SnapshotValues::baseName, true},      {12, &SnapshotValues::xOffset, false},
+            {13, &SnapshotValues::yOffset, false},     {14, &SnapshotValues::clipWidth, true},
+            {15, &SnapshotValues::clipHeight, true},   {21, &SnapshotValues::pointX, true},
+            {22, &SnapshotValues::pointY, true},       {23, &SnapshotValues::shadowSize, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.position);
+        for (const QString &typed : {QString(), QStringLiteral("0")}) {
+            SnapshotValues values = sample();
+            values.*c.field = typed;
+            const QStringList texts = encodeSnapshot(values);
+            EXPECT_EQ(texts.at(c.position), QStringLiteral("0"));
+            DecodedSnapshot decoded;
+            decodeSnapshot(asVariants(texts), decoded);
+            EXPECT_TRUE(decoded.valuesIntact);
+            EXPECT_EQ(decoded.values.*c.field,
+                      c.zeroBecomesEmpty ? QString() : QStringLiteral("0"));
+        }
+    }
+}
+
+TEST(SnapshotTexts, RoundTripSkipsThePresetIndex)
+{
+    DecodedSnapshot decoded;
+    decodeSnapshot(asVariants(encodeSnapshot(sample())), decoded);
+    SnapshotValues expected = sample();
+    expected.presetIndex = SnapshotValues().presetIndex;
+    EXPECT_EQ(decoded.values, expected);
+    EXPECT_TRUE(decoded.valuesIntact);
+}
+
+TEST(SnapshotTexts, StatesAndIndexesReadTheirLeadingNumber)
+{
+    QStringList texts = encodeSnapshot(SnapshotValues());
+    texts[0] = QStringLiteral("2");
+    texts[1] = QStringLiteral("17abc");
+    texts[3] = QStringLiteral("x");
+    texts[19] = QStringLiteral("-3");
+    DecodedSnapshot decoded;
+    decodeSnapshot(asVariants(texts), decoded);
+    EXPECT_EQ(decoded.values.mouseState, 2);
+    EXPECT_EQ(decoded.values.cursorIndex, 17);
+    EXPECT_EQ(decoded.values.glowIndex, 0);
+    EXPECT_EQ(decoded.values.delayIndex, -3);
+}
+
+TEST(SnapshotTexts, DamagedTextsTakeTheDefaultsOfTheirControls)
+{
+    const SnapshotValues defaults;
+    EXPECT_EQ(defaults.glowSize, QStringLiteral("24"));
+    EXPECT_EQ(defaults.baseName, QStringLiteral("0"));
+    EXPECT_EQ(defaults.delayIndex, 4);
+
+    const struct
+    {
+        const char *name;
+        QVariant root;
+        int mouseState;
+        int cursorIndex;
+        QString glowSize;
+    } cases[] = {
+            {"not an array", QVariantMap{{"a", "1"}}, 0, 0, QStringLiteral("24")},
+            {"nothing", QVariant(), 0, 0, QStringLiteral("24")},
+            {"short", QVariantList{"1", "3"}, 1, 3, QStringLiteral("24")},
+            {"wrong types", QVariantList{1, "3", "0", "0", QByteArray("48")}, 0, 3,
+             QStringLiteral("24")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        DecodedSnapshot decoded;
+        decodeSnapshot(c.root, decoded);
+        EXPECT_FALSE(decoded.valuesIntact);
+        EXPECT_EQ(decoded.values.mouseState, c.mouseState);
+        EXPECT_EQ(decoded.values.cursorIndex, c.cursorIndex);
+        EXPECT_EQ(decoded.values.glowSize, c.glowSize);
+        EXPECT_EQ(decoded.values.delayIndex, 4);
+        EXPECT_EQ(decoded.values.baseName, QStringLiteral("0"));
+    }
+}
+
+TEST(SnapshotColours, SixColoursTheLastTwoRepeatTheFirst)
+{
+    const SnapshotColors colours{{0.1, 0.2, 0.3, 1}, {1, 0, 0, 0.5}, {0, 0, 1, 1}, {0, 0, 0, 1}};
+    const auto archived = encodeSnapshotColors(colours);
+    ASSERT_EQ(archived.size(), 6);
+    EXPECT_EQ(archived.at(4), colours.glowFill);
+    EXPECT_EQ(archived.at(5), colours.glowFill);
+
+    DecodedSnapshot decoded;
+    decodeSnapshotColors(archived, decoded);
+    EXPECT_EQ(decoded.colors, colours);
+    EXPECT_TRUE(decoded.colorsIntact);
+
+    DecodedSnapshot shortOne;
+    decodeSnapshotColors(archived.mid(0, 2), shortOne);
+    EXPECT_FALSE(shortOne.colorsIntact);
+    EXPECT_EQ(shortOne.colors.glowOutline, colours.glowOutline);
+    EXPECT_EQ(shortOne.colors.clip, SnapshotColors().clip);
+}
+
+class SnapshotFolder : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(root.isValid());
+        settings = root.filePath(QStringLiteral("Settings"));
+    }
+    QStringList rootEntries() const
+    {
+        return QDir(root.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    }
+    QTemporaryDir root;
+    QString settings;
+};
+
+TEST_F(SnapshotFolder, WrittenFilesReadBackAndAnyReaderSeesThem)
+{
+    const SnapshotColors colours{{1, 1, 1, 1}, {1, 0, 0, 1}, {0, 0, 1, 1}, {0.5, 0.25, 0, 0.75}};
+    ASSERT_TRUE(writeSnapshot(settings, sample(), colours));
+    EXPECT_EQ(QDir(settings).entryList(QDir::Files),
+              (QStringList{"data1.xml", "data2.xml"}));
+    EXPECT_EQ(rootEntries(), QStringList{QStringLiteral("Settings")});
+
+    const DecodedSnapshot read = readSnapshot(settings);
+    EXPECT_TRUE(read.valuesIntact);
+    EXPECT_TRUE(read.colorsIntact);
+    EXPECT_EQ(read.colors, colours);
+    EXPECT_EQ(read.values.pointX, sample().pointX);
+
+    if (!storetest::haveProgram(QStringLiteral("python3")))
+        GTEST_SKIP() << "python3 missing";
+    const char *texts = R"(
+import plistlib, sys
+data = open(sys.argv[1], 'rb').read()
+root = plistlib.loads(data)
+print(data[:5].decode(), len(root), all(isinstance(t, str) for t in root), root[8], root[24:] == [root[22]] * 5)
+)";
+    EXPECT_EQ(storetest::pythonOnFile(QLatin1String(texts), settings + "/data2.xml"),
+              QStringLiteral("<?xml 29 True shot True\n"));
+    const char *archive = R"(
+import plistlib, sys
+data = open(sys.argv[1], 'rb').read()
+root = plistlib.loads(data)
+objects = root['$objects']
+array = objects[root['$top']['root'].data]
+print(data[:8].decode(), root['$archiver'], len(array['NS.objects']))
+)";
+    EXPECT_EQ(storetest::pythonOnFile(QLatin1String(archive), settings + "/data1.xml"),
+              QStringLiteral("bplist00 NSKeyedArchiver 6\n"));
+}
+
+TEST_F(SnapshotFolder, SavingAgainReplacesTheWholeSnapshot)
+{
+    ASSERT_TRUE(writeSnapshot(settings, SnapshotValues(), SnapshotColors()));
+    QFile extra(settings + QStringLiteral("/stray.txt"));
+    ASSERT_TRUE(extra.open(QIODevice::WriteOnly));
+    extra.close();
+
+    ASSERT_TRUE(writeSnapshot(settings, sample(), SnapshotColors()));
+    EXPECT_EQ(readSnapshot(settings).values.baseName, QStringLiteral("shot"));
+    EXPECT_EQ(QDir(settings).entryList(QDir::Files),
+              (QStringList{"data1.xml", "data2.xml"}));
+    EXPECT_EQ(rootEntries(), QStringList{QStringLiteral("Settings")});
+}
+
+TEST_F(SnapshotFolder, AFailedWriteLeavesTheOldSnapshot)
+{
+    ASSERT_TRUE(writeSnapshot(settings, sample(), SnapshotColors()));
+    QFile::setPermissions(root.path(), QFile::ReadOwner | QFile::ExeOwner);
+    if (QFile probe(root.filePath(QStringLiteral("probe"))); probe.open(QIODevice::WriteOnly)) {
+        QFile::setPermissions(root.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        GTEST_SKIP() << "running with permissions that ignore the folder mode";
+    }
+    EXPECT_FALSE(writeSnapshot(settings, SnapshotValues(), SnapshotColors()));
+    QFile::setPermissions(root.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(readSnapshot(settings).values, [] {
+        SnapshotValues v = sample();
+        v.presetIndex = 0;
+        return v;
+    }());
+}
+
+TEST_F(SnapshotFolder, DamagedSnapshotsReadAsDefaultsAndAreKeptAside)
+{
+    const struct
+    {
+        const char *name;
+        const char *colours; // fixture for data1.xml, or null to leave it out
+        const char *texts;   // fixture for data2.xml
+        bool coloursIntact;
+        bool textsIntact;
+    } cases[] = {
+            {"short texts", nullptr, "snapshot-short.xml", false, false},
+            {"truncated archive", "truncated-archive.xml", "snapshot-short.xml", false, false},
+            {"empty files", "empty.data", "empty.data", false, false},
+            {"texts are a dictionary", nullptr, "dictionary-root.data", false, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(root.path()).removeRecursively();
+        QDir().mkpath(settings);
+        if (c.colours) {
+            ASSERT_TRUE(storetest::copyFixture(QLatin1String(c.colours),
+                                               snapshotColorsPath(settings)));
+        }
+        ASSERT_TRUE(storetest::copyFixture(QLatin1String(c.texts), snapshotTextsPath(settings)));
+        const QByteArray original = storetest::fileBytes(snapshotTextsPath(settings));
+
+        const DecodedSnapshot read = readSnapshot(settings);
+        EXPECT_EQ(read.colorsIntact, c.coloursIntact);
+        EXPECT_EQ(read.valuesIntact, c.textsIntact);
+        EXPECT_EQ(read.colors, SnapshotColors());
+        EXPECT_EQ(read.values.delayIndex, 4);
+
+        ASSERT_TRUE(writeSnapshot(settings, sample(), SnapshotColors()));
+        const QStringList aside =
+                storetest::entriesStartingWith(root.path(), QStringLiteral("Settings.damaged-"));
+        ASSERT_EQ(aside.size(), 1);
+        EXPECT_EQ(storetest::fileBytes(root.filePath(aside.first()) + QStringLiteral("/data2.xml")),
+                  original);
+        EXPECT_TRUE(readSnapshot(settings).valuesIntact);
+    }
+}
+
+TEST_F(SnapshotFolder, TheShortFixtureKeepsItsLeadingValues)
+{
+    QDir().mkpath(settings);
+    ASSERT_TRUE(storetest::copyFixture(QStringLiteral("snapshot-short.xml"),
+                                       snapshotTextsPath(settings)));
+    const DecodedSnapshot read = readSnapshot(settings);
+    EXPECT_EQ(read.values.mouseState, 1);
+    EXPECT_EQ(read.values.cursorIndex, 3);
+    EXPECT_EQ(read.values.glowIndex, 7);
+    EXPECT_EQ(read.values.glowSize, QStringLiteral("48"));
+    EXPECT_EQ(read.values.outlineWidth, QStringLiteral("0.0")); // an integer, not a text
+    EXPECT_EQ(read.values.baseName, QStringLiteral("0"));
+}
+
+} // namespace
