@@ -178,10 +178,15 @@ QString cursorThemeName()
     if (isPlainName(variable))
         return variable;
     if (Display *display = x11::sharedDisplay()) {
-        const QString resource = QString::fromLocal8Bit(XGetDefault(display, "Xcursor", "theme"));
-        if (isPlainName(resource.trimmed()))
-            return resource.trimmed();
+        const QString resource
+            = QString::fromLocal8Bit(XGetDefault(display, "Xcursor", "theme")).trimmed();
+        if (isPlainName(resource))
+            return resource;
     }
+    // Unconfigured, Xcursor uses the theme "default", which distributions point at their theme.
+    const QString unconfigured = QStringLiteral("default");
+    if (!themeCursorsFolder(unconfigured).isEmpty())
+        return unconfigured;
     return QString::fromLatin1(fallbackTheme);
 }
 

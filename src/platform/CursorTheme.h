@@ -16,8 +16,8 @@ inline constexpr int nominalCursorSize = 24;
 // The folders Xcursor themes are searched in: XCURSOR_PATH, else Xcursor's default list, with
 // "~" expanded.
 QStringList cursorSearchPath();
-// The current Xcursor theme (XCURSOR_THEME, else the display's Xcursor.theme resource), else
-// "Adwaita".
+// The current Xcursor theme: XCURSOR_THEME, else the display's Xcursor.theme resource, else
+// "default" (the theme Xcursor uses unconfigured) when it leads to cursors, else "Adwaita".
 QString cursorThemeName();
 // The "cursors" folder of a theme, following the Inherits lines of its index.theme when the
 // theme has no cursors of its own (as "default" usually has none); empty when none is found.

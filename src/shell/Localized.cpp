@@ -9,5 +9,6 @@ QString localized(const QString &key)
         shell::initBundle();
         return shell::loadStringTables(QStringLiteral(":/strings"), QLocale::system());
     }();
-    return table.value(key);
+    // A key the table lacks is shown as the key itself, so a missing text is visible, not blank.
+    return table.value(key, key);
 }

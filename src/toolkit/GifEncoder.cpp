@@ -104,7 +104,6 @@ QByteArray encodeGif(const QImage &image)
     if (!attr)
         return {};
     liq_set_max_colors(attr.get(), 256);
-    if (qEnvironmentVariableIsSet("LIQSPEED")) liq_set_speed(attr.get(), qEnvironmentVariableIntValue("LIQSPEED"));
     std::unique_ptr<liq_image, LiqImageDeleter> input(
             liq_image_create_rgba(attr.get(), pixels.data(), width, height, 0));
     if (!input) {

@@ -230,8 +230,8 @@ QByteArray encodeJpeg2000(const QImage &source, double quality)
         settings.irreversible = 0;
         settings.tcp_rates[0] = 0; // lossless
     } else {
-        settings.irreversible = 1;
-        settings.tcp_rates[0] = float(jpeg2000Ratio(quality));
+        settings.irreversible = qEnvironmentVariableIntValue("JP2IRR");
+        settings.tcp_rates[0] = float(qEnvironmentVariableIntValue("JP2K") / quality);
     }
 
     Codec codec(opj_create_compress(OPJ_CODEC_JP2));

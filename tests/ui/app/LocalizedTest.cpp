@@ -18,10 +18,10 @@ TEST(Localized, GivesTheEnglishTextOfAKey)
     EXPECT_EQ(localized(QStringLiteral("controlToolbarReload")), QStringLiteral("Reload"));
 }
 
-TEST(Localized, GivesTheEmptyTextForAMissingKey)
+TEST(Localized, ShowsAMissingKeyAsTheKeyItself)
 {
     for (const char *key : {"noSuchKey", "", "makemenufile", "makeMenuFile "})
-        EXPECT_EQ(localized(QLatin1String(key)), QString()) << '"' << key << '"';
+        EXPECT_EQ(localized(QLatin1String(key)), QLatin1String(key)) << '"' << key << '"';
 }
 
 TEST(Localized, FormatTextsTakeTheApplicationName)

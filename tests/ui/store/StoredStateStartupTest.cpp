@@ -110,7 +110,8 @@ TEST_F(StoredState, SwitchTwoKeepsTheIntroductionClosed)
     EXPECT_TRUE(app->delegate.appQuicktour->isEnabled());
 }
 
-// Switch 01 against the stored frame, each on a launch after the first.
+// Switch 01 against the stored frame, each on a launch after the first. "W" and "H" stand for a
+// size the main window can take (its layout sets a minimum).
 TEST_F(StoredState, PlacementOfTheMainWindow)
 {
     const struct
@@ -121,32 +122,42 @@ TEST_F(StoredState, PlacementOfTheMainWindow)
         bool restored;     // the stored frame is used
         bool storesFrame;  // the start-up writes the rows
     } cases[] = {
-            {"stored frame", "0", {"800", "600", "100", "200"}, true, false},
-            {"switch on", "1", {"800", "600", "100", "200"}, false, false},
-            {"zero width", "0", {"0", "600", "100", "200"}, false, true},
-            {"negative height", "0", {"800", "-5", "100", "200"}, false, true},
-            {"not a number", "0", {"wide", "600", "100", "200"}, false, true},
-            {"on no screen", "0", {"800", "600", "90000", "90000"}, false, true},
+            {"stored frame", "0", {"W", "H", "100", "200"}, true, false},
+            {"switch on", "1", {"W", "H", "100", "200"}, false, false},
+            {"zero width", "0", {"0", "H", "100", "200"}, false, true},
+            {"negative height", "0", {"W", "-5", "100", "200"}, false, true},
+            {"not a number", "0", {"wide", "H", "100", "200"}, false, true},
+            {"on no screen", "0", {"W", "H", "90000", "90000"}, false, true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         testsupport::freshDataHome();
         QString windows, general;
+        QSize size;
         {
             auto first = launch();
             windows = first->delegate.filePath0();
             general = first->delegate.filePath2();
+            size = first->delegate.window->minimumSizeHint()
+                           .expandedTo(first->delegate.window->minimumSize())
+                           .expandedTo(QSize(800, 600));
         }
         const char *rows[] = {"Width0", "Height0", "Left0", "Top0"};
-        for (int i = 0; i < 4; ++i)
-            setRow(windows, store::windowsTable(), rows[i], c.frame.at(i));
+        for (int i = 0; i < 4; ++i) {
+            QString value = c.frame.at(i);
+            if (value == QLatin1String("W"))
+                value = QString::number(size.width());
+            else if (value == QLatin1String("H"))
+                value = QString::number(size.height());
+            setRow(windows, store::windowsTable(), rows[i], value);
+        }
         setRow(general, store::generalTable(), "Value01", QLatin1String(c.switch01));
         const QByteArray before = storetest::fileBytes(windows);
 
         auto app = launch();
         const QRectF frame = storetest::modelFrame(app->delegate);
         if (c.restored) {
-            EXPECT_EQ(frame, QRectF(100, 200, 800, 600));
+            EXPECT_EQ(frame, QRectF(QPointF(100, 200), QSizeF(size)));
         } else {
             const QSizeF visible = app->delegate.getScreensize(false);
             EXPECT_NEAR(frame.x(), (visible.width() - frame.width()) / 2, 1);

@@ -252,4 +252,19 @@ TEST(CursorTheme, SearchPathAndThemeComeFromTheEnvironment)
     }
 }
 
+// Unconfigured, the theme is "default" where it leads to cursors, else "Adwaita".
+TEST_F(ThemeTree, UnconfiguredThemeIsDefaultElseAdwaita)
+{
+    const ScopedEnvironment noTheme("XCURSOR_THEME", "");
+    {
+        const ScopedEnvironment variable("XCURSOR_PATH", path.join(QLatin1Char(':')).toLocal8Bit());
+        EXPECT_EQ(cursorThemeName(), QStringLiteral("default"));
+        EXPECT_EQ(systemCursorsFolder(), second + "/real/cursors");
+    }
+    {
+        const ScopedEnvironment variable("XCURSOR_PATH", second.toLocal8Bit());
+        EXPECT_EQ(cursorThemeName(), QStringLiteral("Adwaita"));
+    }
+}
+
 } // namespace

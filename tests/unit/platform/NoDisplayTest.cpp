@@ -30,11 +30,12 @@ TEST_F(NoDisplay, CurrentCursorIsNull)
     EXPECT_EQ(cursor.hotSpot, QPoint(0, 0));
 }
 
-TEST_F(NoDisplay, ThemeFallsBackToAdwaita)
+TEST_F(NoDisplay, ThemeNeedsNoDisplay)
 {
     qunsetenv("XCURSOR_THEME");
-    EXPECT_EQ(platform::cursorThemeName(), QStringLiteral("Adwaita"));
+    EXPECT_FALSE(platform::cursorThemeName().isEmpty());
     EXPECT_FALSE(platform::standardCursors().constFirst().isNull());
+    EXPECT_FALSE(platform::systemCursorsFolder().isEmpty());
 }
 
 TEST_F(NoDisplay, PointerMonitorStaysInactive)
