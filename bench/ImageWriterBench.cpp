@@ -65,14 +65,12 @@ void encode(benchmark::State &state, toolkit::ImageFormat format, double factor)
 
 BENCHMARK_CAPTURE(encode, bmp, toolkit::ImageFormat::Bmp, 1.0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(encode, gif, toolkit::ImageFormat::Gif, 1.0)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(encode, jpeg_100, toolkit::ImageFormat::Jpeg, 1.0)
-        ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(encode, jpeg_50, toolkit::ImageFormat::Jpeg, 0.5)
-        ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(encode, jpeg_100, toolkit::ImageFormat::Jpeg, 1.0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(encode, jpeg_50, toolkit::ImageFormat::Jpeg, 0.5)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(encode, jpeg2000_lossless, toolkit::ImageFormat::Jpeg2000, 1.0)
-        ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(encode, jpeg2000_50, toolkit::ImageFormat::Jpeg2000, 0.5)
-        ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(encode, png, toolkit::ImageFormat::Png, 1.0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(encode, tiff, toolkit::ImageFormat::Tiff, 1.0)->Unit(benchmark::kMillisecond);
 

@@ -385,6 +385,14 @@ public:
                       const QColor &stroke);
     Picture makeShape(qint64 shapeIndex, QSizeF size, const Picture &picture);
 
+    // --- 3a. capture, preview, catalogues, validators, controls ---
+    // The capture with the eight decoration settings (capture/screenCapture.cpp): a new capture
+    // of the whole desktop, with the cursor (and the glow behind it) composited in when
+    // mouseSwitch is set. The picture is one point a pixel of the capture.
+    Picture takeScreenshot(bool mouseSwitch, bool glowSwitch, double glowSize,
+                           double outlineWidth, const QColor &glowFill, const QColor &outline,
+                           const QColor &shadowColor, double shadowSize);
+
 public slots:
     // Text delegate of the ten watched fields; the argument is the edited field.
     void controlTextDidChange(QObject *field);

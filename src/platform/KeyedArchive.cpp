@@ -44,16 +44,15 @@ plist_t classDictionary(const char *name, std::initializer_list<const char *> cl
 
 void appendComponent(std::string &text, double value)
 {
+    // The shortest form that reads back to the same double; a few dozen characters at most.
     char buffer[64];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer,
-                                            std::clamp(value, 0.0, 1.0), std::chars_format::fixed);
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::clamp(value, 0.0, 1.0));
     if (!text.empty())
         text += ' ';
-    text.append(buffer, error == std::errc() ? end : buffer);
+    text.append(buffer, result.ptr);
 }
 
-// The component text "r g b a" with its terminating NUL, numbers in the shortest form that
-// reads back to the same double.
+// The component text "r g b a" with its terminating NUL.
 QByteArray rgbText(const ArchivedColor &color)
 {
     std::string text;

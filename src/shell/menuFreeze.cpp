@@ -9,10 +9,10 @@ namespace {
 
 QList<QAction *> frozenItems(const AppDelegate &c)
 {
-    return {c.appPreferences, c.appQuicktour,  c.appSavesettings, c.appLoadsettings,
-            c.appDefaultsettings, c.fileOpen,  c.fileSave,        c.fileSaveAs,
-            c.fileExport,     c.filePrintsetup, c.filePrint,      c.helpSupport,
-            c.helpUserguide,  c.presetAdd,     c.presetDelete,    c.presetRename,
+    return {c.appPreferences,     c.appQuicktour,   c.appSavesettings, c.appLoadsettings,
+            c.appDefaultsettings, c.fileOpen,       c.fileSave,        c.fileSaveAs,
+            c.fileExport,         c.filePrintsetup, c.filePrint,       c.helpSupport,
+            c.helpUserguide,      c.presetAdd,      c.presetDelete,    c.presetRename,
             c.screenshotTake};
 }
 

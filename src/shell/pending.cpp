@@ -18,6 +18,11 @@ void AppDelegate::makeGlowPopup() { }
 void AppDelegate::makeStartPopup() { }
 void AppDelegate::setPreview() { }
 void AppDelegate::takeScreenshot() { }
+Picture AppDelegate::takeScreenshot(bool, bool, double, double, const QColor &, const QColor &,
+                                    const QColor &, double)
+{
+    return {};
+}
 bool AppDelegate::canClip()
 {
     return false;

@@ -37,15 +37,14 @@ bool renameNoReplace(const QString &from, const QString &to)
     if (errno != EINVAL && errno != ENOSYS)
         return false;
     // A file system without the flag: test, then rename (the window between is ours alone).
-    return !entryExists(to) && std::rename(QFile::encodeName(from).constData(),
-                                           QFile::encodeName(to).constData())
-            == 0;
+    return !entryExists(to)
+        && std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 
 bool exchangePaths(const QString &first, const QString &second)
 {
     return !first.isEmpty() && !second.isEmpty()
-            && renameWithFlags(first, second, RENAME_EXCHANGE) == 0;
+        && renameWithFlags(first, second, RENAME_EXCHANGE) == 0;
 }
 
 QString moveAside(const QString &path)
@@ -53,13 +52,13 @@ QString moveAside(const QString &path)
     if (path.isEmpty() || !entryExists(path))
         return {};
     const QString stem = path + QStringLiteral(".damaged-")
-            + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+        + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     for (int attempt = 1; attempt < 100; ++attempt) {
-        const QString target =
-                attempt == 1 ? stem : stem + QLatin1Char('-') + QString::number(attempt);
+        const QString target
+            = attempt == 1 ? stem : stem + QLatin1Char('-') + QString::number(attempt);
         if (renameNoReplace(path, target)) {
             platform::logMessage(
-                    QStringLiteral("kept the unreadable file %1 as %2").arg(path, target));
+                QStringLiteral("kept the unreadable file %1 as %2").arg(path, target));
             return target;
         }
         if (!entryExists(target))

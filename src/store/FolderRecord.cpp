@@ -42,10 +42,10 @@ bool writeFolderRecord(const QString &file, const FolderRecord &record)
 {
     if (!isFolderRecordFileReadable(file))
         moveAside(file);
-    QVariantMap dictionary{{QStringLiteral("path"), record.path}};
+    QVariantMap dictionary {{QStringLiteral("path"), record.path}};
     if (!record.bookmark.isEmpty())
         dictionary.insert(QStringLiteral("bookmark"), record.bookmark);
-    if (platform::writePropertyList(file, QVariantList{dictionary}))
+    if (platform::writePropertyList(file, QVariantList {dictionary}))
         return true;
     platform::logMessage(QStringLiteral("could not write %1").arg(file));
     return false;

@@ -18,8 +18,8 @@ const QString idKey = QStringLiteral("tsecs");
 
 bool keyDefaultsToZero(const QString &key)
 {
-    return key == QLatin1String("start") || key == QLatin1String("x1")
-            || key == QLatin1String("x2") || key == QLatin1String("x3");
+    return key == QLatin1String("start") || key == QLatin1String("x1") || key == QLatin1String("x2")
+        || key == QLatin1String("x3");
 }
 
 // One element of the file as a record; false when something had to be replaced.
@@ -56,16 +56,16 @@ bool isPresetFileIntact(const QString &file)
 
 const QStringList &presetKeys()
 {
-    static const QStringList keys{nameKey,
-                                  idKey,
-                                  QStringLiteral("start"),
-                                  QStringLiteral("xpos"),
-                                  QStringLiteral("ypos"),
-                                  QStringLiteral("wid"),
-                                  QStringLiteral("hei"),
-                                  QStringLiteral("x1"),
-                                  QStringLiteral("x2"),
-                                  QStringLiteral("x3")};
+    static const QStringList keys {nameKey,
+                                   idKey,
+                                   QStringLiteral("start"),
+                                   QStringLiteral("xpos"),
+                                   QStringLiteral("ypos"),
+                                   QStringLiteral("wid"),
+                                   QStringLiteral("hei"),
+                                   QStringLiteral("x1"),
+                                   QStringLiteral("x2"),
+                                   QStringLiteral("x3")};
     return keys;
 }
 
@@ -107,16 +107,16 @@ PresetRecord makePresetRecord(const QString &name, const QString &id, int corner
                               const QString &xOffset, const QString &yOffset, const QString &width,
                               const QString &height)
 {
-    return PresetRecord{{nameKey, name},
-                        {idKey, id},
-                        {QStringLiteral("start"), QString::number(corner)},
-                        {QStringLiteral("xpos"), xOffset},
-                        {QStringLiteral("ypos"), yOffset},
-                        {QStringLiteral("wid"), width},
-                        {QStringLiteral("hei"), height},
-                        {QStringLiteral("x1"), QStringLiteral("0")},
-                        {QStringLiteral("x2"), QStringLiteral("0")},
-                        {QStringLiteral("x3"), QStringLiteral("0")}};
+    return PresetRecord {{nameKey, name},
+                         {idKey, id},
+                         {QStringLiteral("start"), QString::number(corner)},
+                         {QStringLiteral("xpos"), xOffset},
+                         {QStringLiteral("ypos"), yOffset},
+                         {QStringLiteral("wid"), width},
+                         {QStringLiteral("hei"), height},
+                         {QStringLiteral("x1"), QStringLiteral("0")},
+                         {QStringLiteral("x2"), QStringLiteral("0")},
+                         {QStringLiteral("x3"), QStringLiteral("0")}};
 }
 
 std::optional<PresetFile> readPresetList(const QString &file)
@@ -125,8 +125,8 @@ std::optional<PresetFile> readPresetList(const QString &file)
     if (!info.exists() && !info.isSymLink())
         return std::nullopt;
     PresetFile read;
-    const std::optional<QVariant> root = info.isFile() ? platform::readPropertyList(file)
-                                                       : std::nullopt;
+    const std::optional<QVariant> root
+        = info.isFile() ? platform::readPropertyList(file) : std::nullopt;
     if (!root || root->typeId() != QMetaType::QVariantList) {
         platform::logMessage(QStringLiteral("%1 is not a list of presets").arg(file));
         read.intact = false;

@@ -33,16 +33,16 @@ bool showItemInFileManager(const QString &path)
     if (sender.isEmpty())
         return false;
     QProcess call;
-    call.start(sender, {QStringLiteral("--session"), QStringLiteral("--print-reply"),
-                        QStringLiteral("--dest=org.freedesktop.FileManager1"),
-                        QStringLiteral("--type=method_call"),
-                        QStringLiteral("/org/freedesktop/FileManager1"),
-                        QStringLiteral("org.freedesktop.FileManager1.ShowItems"),
-                        QStringLiteral("array:string:")
-                                + QString::fromUtf8(QUrl::fromLocalFile(path).toEncoded()),
-                        QStringLiteral("string:")});
+    call.start(
+        sender,
+        {QStringLiteral("--session"), QStringLiteral("--print-reply"),
+         QStringLiteral("--dest=org.freedesktop.FileManager1"),
+         QStringLiteral("--type=method_call"), QStringLiteral("/org/freedesktop/FileManager1"),
+         QStringLiteral("org.freedesktop.FileManager1.ShowItems"),
+         QStringLiteral("array:string:") + QString::fromUtf8(QUrl::fromLocalFile(path).toEncoded()),
+         QStringLiteral("string:")});
     return call.waitForFinished(3000) && call.exitStatus() == QProcess::NormalExit
-            && call.exitCode() == 0;
+        && call.exitCode() == 0;
 }
 
 class QtDialogs : public StoreDialogs
@@ -99,8 +99,8 @@ public:
     void askQuestion(QWidget *window, const QString &message, const QString &firstTitle,
                      const QString &secondTitle, std::function<void(int)> answered) override
     {
-        auto *box = new QMessageBox(QMessageBox::Warning, QString(), message,
-                                    QMessageBox::NoButton, window);
+        auto *box = new QMessageBox(QMessageBox::Warning, QString(), message, QMessageBox::NoButton,
+                                    window);
         box->setTextFormat(Qt::PlainText);
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->setWindowModality(Qt::WindowModal);
@@ -141,7 +141,8 @@ std::shared_ptr<StoreDialogs> qtStoreDialogs()
 
 QString documentsFolder()
 {
-    const QStringList folders = QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation);
+    const QStringList folders
+        = QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation);
     if (!folders.isEmpty() && QFileInfo(folders.constLast()).isDir())
         return folders.constLast();
     return QDir::homePath();

@@ -69,7 +69,7 @@ Inspection inspect(const QString &path, const TableSpec &spec)
 QString temporaryNameBeside(const QString &path)
 {
     return path + QStringLiteral(".new-")
-            + QUuid::createUuid().toString(QUuid::WithoutBraces).left(8);
+        + QUuid::createUuid().toString(QUuid::WithoutBraces).left(8);
 }
 
 void removeDatabaseFiles(const QString &path)
@@ -121,42 +121,42 @@ bool createAt(const QString &path, const TableSpec &spec, const QHash<QString, Q
 
 const TableSpec &windowsTable()
 {
-    static const TableSpec spec{
-            "Windows",
-            "CREATE TABLE IF NOT EXISTS Windows (ID INTEGER PRIMARY KEY AUTOINCREMENT, field "
-            "text, value text)",
-            "INSERT INTO Windows (field,value) values ('%1','%2')",
-            "Select * From Windows",
-            "update Windows set value=? where field=?",
-            windowRowNames(),
+    static const TableSpec spec {
+        "Windows",
+        "CREATE TABLE IF NOT EXISTS Windows (ID INTEGER PRIMARY KEY AUTOINCREMENT, field "
+        "text, value text)",
+        "INSERT INTO Windows (field,value) values ('%1','%2')",
+        "Select * From Windows",
+        "update Windows set value=? where field=?",
+        windowRowNames(),
     };
     return spec;
 }
 
 const TableSpec &preferencesTable()
 {
-    static const TableSpec spec{
-            "Preferences",
-            "CREATE TABLE IF NOT EXISTS Preferences (ID INTEGER PRIMARY KEY "
-            "AUTOINCREMENT,field text,value text)",
-            "INSERT INTO Preferences (field,value) values ('%1', '%2')",
-            "Select * From Preferences",
-            "update Preferences set value=? where field=?",
-            numberedNames(QStringLiteral("Value"), 0, 99),
+    static const TableSpec spec {
+        "Preferences",
+        "CREATE TABLE IF NOT EXISTS Preferences (ID INTEGER PRIMARY KEY "
+        "AUTOINCREMENT,field text,value text)",
+        "INSERT INTO Preferences (field,value) values ('%1', '%2')",
+        "Select * From Preferences",
+        "update Preferences set value=? where field=?",
+        numberedNames(QStringLiteral("Value"), 0, 99),
     };
     return spec;
 }
 
 const TableSpec &generalTable()
 {
-    static const TableSpec spec{
-            "General",
-            "CREATE TABLE IF NOT EXISTS General (ID INTEGER PRIMARY KEY AUTOINCREMENT,field "
-            "text,value text)",
-            "INSERT INTO General (field,value) values ('%1', '%2')",
-            "Select * From General",
-            "update General set value=? where field=?",
-            numberedNames(QStringLiteral("Value"), 1, 24),
+    static const TableSpec spec {
+        "General",
+        "CREATE TABLE IF NOT EXISTS General (ID INTEGER PRIMARY KEY AUTOINCREMENT,field "
+        "text,value text)",
+        "INSERT INTO General (field,value) values ('%1', '%2')",
+        "Select * From General",
+        "update General set value=? where field=?",
+        numberedNames(QStringLiteral("Value"), 1, 24),
     };
     return spec;
 }
@@ -176,7 +176,7 @@ CreateResult openCreate(const QString &path, const TableSpec &spec)
         return CreateResult::Failed;
     }
     platform::logMessage(
-            QStringLiteral("the database %1 has no complete %2 table").arg(path, spec.table));
+        QStringLiteral("the database %1 has no complete %2 table").arg(path, spec.table));
     if (moveAside(path).isEmpty())
         return CreateResult::Failed;
     // A journal left beside the old file belongs to it, never to the new one.
@@ -196,15 +196,15 @@ std::optional<QStringList> readValues(const QString &path, const TableSpec &spec
     SqliteStatement read(db, spec.readText);
     if (!read.isValid()) {
         platform::logMessage(QStringLiteral("cannot read the %1 table of %2: %3")
-                                     .arg(spec.table, path, db.errorMessage()));
+                                 .arg(spec.table, path, db.errorMessage()));
         return std::nullopt;
     }
     QStringList values;
     while (read.nextRow())
         values << read.columnText(2);
     if (!read.done())
-        platform::logMessage(QStringLiteral("reading %1 stopped early: %2")
-                                     .arg(path, db.errorMessage()));
+        platform::logMessage(
+            QStringLiteral("reading %1 stopped early: %2").arg(path, db.errorMessage()));
     return values;
 }
 
@@ -222,14 +222,14 @@ UpdateResult updateValue(const QString &path, const TableSpec &spec, const QStri
     }
     SqliteStatement update(db, spec.updateText);
     if (!update.isValid()) {
-        platform::logMessage(QStringLiteral("Error while creating update statement. '%1'")
-                                     .arg(db.errorMessage()));
+        platform::logMessage(
+            QStringLiteral("Error while creating update statement. '%1'").arg(db.errorMessage()));
         return UpdateResult::NotPrepared;
     }
     if (!update.bindText(1, value) || !update.bindText(2, field) || update.nextRow()
         || !update.done()) {
-        platform::logMessage(QStringLiteral("cannot store %1 in %2: %3")
-                                     .arg(field, path, db.errorMessage()));
+        platform::logMessage(
+            QStringLiteral("cannot store %1 in %2: %3").arg(field, path, db.errorMessage()));
         return UpdateResult::Failed;
     }
     return UpdateResult::Written;

@@ -11,23 +11,23 @@ namespace store {
 
 struct TableSpec
 {
-    const char *table;        // "Windows"
-    const char *createText;   // CREATE TABLE IF NOT EXISTS ...
+    const char *table; // "Windows"
+    const char *createText; // CREATE TABLE IF NOT EXISTS ...
     const char *insertFormat; // with %1 for the field name and %2 for the value
-    const char *readText;     // Select * From ...
-    const char *updateText;   // update ... set value=? where field=?
-    QStringList rowNames;     // in creation order
+    const char *readText; // Select * From ...
+    const char *updateText; // update ... set value=? where field=?
+    QStringList rowNames; // in creation order
 };
 
-const TableSpec &windowsTable();     // 20 rows, Width0 .. Top4
+const TableSpec &windowsTable(); // 20 rows, Width0 .. Top4
 const TableSpec &preferencesTable(); // 100 rows, Value00 .. Value99
-const TableSpec &generalTable();     // 24 rows, Value01 .. Value24
+const TableSpec &generalTable(); // 24 rows, Value01 .. Value24
 
 enum class CreateResult {
     Existing, // a sound database was there and is used as it is
-    Created,  // the file was missing and has been created
+    Created, // the file was missing and has been created
     Replaced, // an unreadable file was moved aside and a new one made in its place
-    Failed,   // nothing could be created (logged)
+    Failed, // nothing could be created (logged)
 };
 
 // Makes sure a sound database is at path. A missing file is created with its table and every
@@ -40,10 +40,10 @@ CreateResult openCreate(const QString &path, const TableSpec &spec);
 std::optional<QStringList> readValues(const QString &path, const TableSpec &spec);
 
 enum class UpdateResult {
-    Written,    // the statement ran (a field that no row has changes nothing)
-    NotOpened,  // no database at path: nothing written, nothing created
+    Written, // the statement ran (a field that no row has changes nothing)
+    NotOpened, // no database at path: nothing written, nothing created
     NotPrepared, // "Error while creating update statement. '<SQLite's text>'" was logged
-    Failed,     // the step failed (logged)
+    Failed, // the step failed (logged)
 };
 
 // Sets the value of the row named field, both bound as text.

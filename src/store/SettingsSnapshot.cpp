@@ -75,7 +75,7 @@ bool writeSnapshotFiles(const QString &folder, const SnapshotValues &values,
     for (const QString &text : encodeSnapshot(values))
         texts << text;
     return platform::writeColorArchive(snapshotColorsPath(folder), encodeSnapshotColors(colors))
-            && platform::writePropertyList(snapshotTextsPath(folder), texts);
+        && platform::writePropertyList(snapshotTextsPath(folder), texts);
 }
 
 } // namespace
@@ -83,30 +83,15 @@ bool writeSnapshotFiles(const QString &folder, const SnapshotValues &values,
 QStringList encodeSnapshot(const SnapshotValues &v)
 {
     const auto number = [](int value) { return QString::number(value); };
-    QStringList texts{number(v.mouseState),
-                      number(v.cursorIndex),
-                      number(v.glowState),
-                      number(v.glowIndex),
-                      emptyAsZero(v.glowSize),
-                      emptyAsZero(v.outlineWidth),
-                      number(v.formatIndex),
-                      number(v.qualityIndex),
-                      emptyAsZero(v.baseName),
-                      number(v.writeState),
-                      number(v.presetIndex),
-                      number(v.cornerIndex),
-                      emptyAsZero(v.xOffset),
-                      emptyAsZero(v.yOffset),
-                      emptyAsZero(v.clipWidth),
-                      emptyAsZero(v.clipHeight),
-                      number(v.clipState),
-                      number(v.scaleIndex),
-                      number(v.delayState),
-                      number(v.delayIndex),
-                      number(v.overrideState),
-                      emptyAsZero(v.pointX),
-                      emptyAsZero(v.pointY),
-                      emptyAsZero(v.shadowSize)};
+    QStringList texts {
+        number(v.mouseState),      number(v.cursorIndex),   number(v.glowState),
+        number(v.glowIndex),       emptyAsZero(v.glowSize), emptyAsZero(v.outlineWidth),
+        number(v.formatIndex),     number(v.qualityIndex),  emptyAsZero(v.baseName),
+        number(v.writeState),      number(v.presetIndex),   number(v.cornerIndex),
+        emptyAsZero(v.xOffset),    emptyAsZero(v.yOffset),  emptyAsZero(v.clipWidth),
+        emptyAsZero(v.clipHeight), number(v.clipState),     number(v.scaleIndex),
+        number(v.delayState),      number(v.delayIndex),    number(v.overrideState),
+        emptyAsZero(v.pointX),     emptyAsZero(v.pointY),   emptyAsZero(v.shadowSize)};
     while (texts.size() < snapshotTextCount)
         texts << texts.at(22);
     return texts;
@@ -119,8 +104,8 @@ QList<platform::ArchivedColor> encodeSnapshotColors(const SnapshotColors &c)
 
 void decodeSnapshot(const QVariant &root, DecodedSnapshot &into)
 {
-    const QVariantList texts =
-            root.typeId() == QMetaType::QVariantList ? root.toList() : QVariantList();
+    const QVariantList texts
+        = root.typeId() == QMetaType::QVariantList ? root.toList() : QVariantList();
     TextReader read(texts);
     SnapshotValues &v = into.values;
     read.readInt(0, v.mouseState);
@@ -151,8 +136,8 @@ void decodeSnapshot(const QVariant &root, DecodedSnapshot &into)
 
 void decodeSnapshotColors(const QList<platform::ArchivedColor> &archived, DecodedSnapshot &into)
 {
-    platform::ArchivedColor *wells[] = {&into.colors.glowFill, &into.colors.glowOutline,
-                                        &into.colors.clip, &into.colors.shadow};
+    platform::ArchivedColor *wells[]
+        = {&into.colors.glowFill, &into.colors.glowOutline, &into.colors.clip, &into.colors.shadow};
     for (qsizetype i = 0; i < 4; ++i) {
         if (i < archived.size())
             *wells[i] = archived.at(i);
@@ -180,7 +165,7 @@ DecodedSnapshot readSnapshot(const QString &settingsFolder)
     if (!read.colorsIntact || !read.valuesIntact)
         platform::logMessage(QStringLiteral("the saved settings in %1 are incomplete; the rest "
                                             "take their defaults")
-                                     .arg(settingsFolder));
+                                 .arg(settingsFolder));
     return read;
 }
 
@@ -188,7 +173,7 @@ bool writeSnapshot(const QString &settingsFolder, const SnapshotValues &values,
                    const SnapshotColors &colors)
 {
     const QString staging = settingsFolder + QStringLiteral(".new-")
-            + QUuid::createUuid().toString(QUuid::WithoutBraces).left(8);
+        + QUuid::createUuid().toString(QUuid::WithoutBraces).left(8);
     if (!QDir().mkpath(staging) || !writeSnapshotFiles(staging, values, colors)) {
         platform::logMessage(QStringLiteral("could not write the settings to %1").arg(staging));
         QDir(staging).removeRecursively();

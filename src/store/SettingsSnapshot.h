@@ -41,10 +41,10 @@ struct SnapshotValues
 // The four colour wells: glow fill, glow outline, clip colour, shadow colour.
 struct SnapshotColors
 {
-    platform::ArchivedColor glowFill{1, 1, 1, 1};
-    platform::ArchivedColor glowOutline{1, 0, 0, 1};
-    platform::ArchivedColor clip{0, 0, 1, 1};
-    platform::ArchivedColor shadow{0, 0, 0, 1};
+    platform::ArchivedColor glowFill {1, 1, 1, 1};
+    platform::ArchivedColor glowOutline {1, 0, 0, 1};
+    platform::ArchivedColor clip {0, 0, 1, 1};
+    platform::ArchivedColor shadow {0, 0, 0, 1};
 
     friend bool operator==(const SnapshotColors &, const SnapshotColors &) = default;
 };

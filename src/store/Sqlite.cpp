@@ -35,8 +35,8 @@ SqliteDatabase::SqliteDatabase(const QString &path, OpenMode mode)
         return;
     }
     sqlite3 *connection = nullptr;
-    const int result =
-            sqlite3_open_v2(path.toUtf8().constData(), &connection, openFlags(mode), nullptr);
+    const int result
+        = sqlite3_open_v2(path.toUtf8().constData(), &connection, openFlags(mode), nullptr);
     // SQLite hands out a connection even when the open fails; it must be closed either way.
     std::unique_ptr<sqlite3, Closer> owner(connection);
     if (result != SQLITE_OK) {
@@ -82,7 +82,7 @@ bool SqliteStatement::bindText(int index, const QString &text)
     const QByteArray utf8 = text.toUtf8();
     return sqlite3_bind_text(statement.get(), index, utf8.constData(), int(utf8.size()),
                              SQLITE_TRANSIENT)
-            == SQLITE_OK;
+        == SQLITE_OK;
 }
 
 bool SqliteStatement::nextRow()
@@ -102,8 +102,7 @@ QString SqliteStatement::columnText(int column) const
 {
     if (!statement)
         return {};
-    const auto *text =
-            reinterpret_cast<const char *>(sqlite3_column_text(statement.get(), column));
+    const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(statement.get(), column));
     if (!text)
         return {};
     return QString::fromUtf8(text, sqlite3_column_bytes(statement.get(), column));

@@ -14,9 +14,9 @@ class SqliteDatabase
 {
 public:
     enum class OpenMode {
-        ReadOnly,  // an existing file, never created
+        ReadOnly, // an existing file, never created
         ReadWrite, // an existing file, never created
-        Create,    // created when missing
+        Create, // created when missing
     };
 
     // Opens the file; isOpen() tells whether it worked. A file that is not a database opens

@@ -23,10 +23,9 @@ void setFolderPopup(QComboBox *popup, const QString &folder, const QString &othe
 
 QList<QCheckBox *> generalCheckboxes(const AppDelegate &c)
 {
-    return {c.generalCheckbox01p, c.generalCheckbox02p, c.generalCheckbox03p,
-            c.generalCheckbox04p, c.generalCheckbox05p, c.generalCheckbox06p,
-            c.generalCheckbox07p, c.generalCheckbox08p, c.generalCheckbox09p,
-            c.generalCheckbox10p, c.generalCheckbox11p, c.generalCheckbox12p};
+    return {c.generalCheckbox01p, c.generalCheckbox02p, c.generalCheckbox03p, c.generalCheckbox04p,
+            c.generalCheckbox05p, c.generalCheckbox06p, c.generalCheckbox07p, c.generalCheckbox08p,
+            c.generalCheckbox09p, c.generalCheckbox10p, c.generalCheckbox11p, c.generalCheckbox12p};
 }
 
 void selectClamped(QComboBox *popup, int index)

@@ -22,19 +22,21 @@ public:
     // the close box); otherwise the field's text, which may be empty.
     virtual std::optional<QString> askText(QWidget *parent, const QString &prompt,
                                            const QString &defaultText, const QString &informative,
-                                           const QString &acceptTitle,
-                                           const QString &cancelTitle) = 0;
+                                           const QString &acceptTitle, const QString &cancelTitle)
+        = 0;
 
     // A folder chooser starting in startFolder. Nothing when cancelled; otherwise the folder.
     virtual std::optional<QString> chooseFolder(QWidget *parent, const QString &startFolder,
                                                 const QString &title, const QString &message,
-                                                bool canCreateFolders) = 0;
+                                                bool canCreateFolders)
+        = 0;
 
     // A warning question shown as a sheet on window. answered runs later with 1000 for the
     // first button and 1001 for the second, Escape and the close box alike.
     virtual void askQuestion(QWidget *window, const QString &message, const QString &firstTitle,
                              const QString &secondTitle,
-                             std::function<void(int returnCode)> answered) = 0;
+                             std::function<void(int returnCode)> answered)
+        = 0;
 
     // The file manager shows the folder itself, or the folder selected inside its parent.
     virtual void openFolder(const QString &path) = 0;

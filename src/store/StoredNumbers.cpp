@@ -22,9 +22,8 @@ std::string leadingNumber(QStringView text, bool wholeOnly)
             out += '-';
         ++i;
     }
-    const auto isDigit = [&](qsizetype at) {
-        return at < text.size() && text[at] >= u'0' && text[at] <= u'9';
-    };
+    const auto isDigit
+        = [&](qsizetype at) { return at < text.size() && text[at] >= u'0' && text[at] <= u'9'; };
     bool digits = false;
     for (; isDigit(i); ++i, digits = true)
         out += char(text[i].unicode());
@@ -90,8 +89,8 @@ QString floatText(float value)
         return QStringLiteral("0");
     char buffer[64];
     // %g with 7 digits: the digits a float holds, trailing zeros dropped.
-    const auto [end, error] =
-            std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 7);
+    const auto [end, error]
+        = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 7);
     if (error != std::errc())
         return QStringLiteral("0");
     QString text = QString::fromLatin1(buffer, end - buffer);

@@ -16,9 +16,9 @@ std::optional<Placement> placeMainWindow(const PlacementInput &input)
 {
     if (!input.windowValues)
         return std::nullopt;
-    const Placement centred{centredFrame(input.currentSize, input.visibleSize), true};
+    const Placement centred {centredFrame(input.currentSize, input.visibleSize), true};
     if (input.alwaysCentre)
-        return Placement{centred.frame, false};
+        return Placement {centred.frame, false};
 
     const QStringList &values = *input.windowValues;
     const double w = leadingFloat(valueAt(values, 0));
@@ -29,10 +29,10 @@ std::optional<Placement> placeMainWindow(const PlacementInput &input)
         return centred;
     const QRectF stored(x, y, w, h);
     if (input.screenFrames.isEmpty())
-        return Placement{stored, false};
+        return Placement {stored, false};
     for (const QRectF &screen : input.screenFrames) {
         if (screen.intersects(stored))
-            return Placement{stored, false};
+            return Placement {stored, false};
     }
     // A frame left on a screen that is gone would put the window out of reach.
     return centred;

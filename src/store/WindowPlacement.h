@@ -2,8 +2,8 @@
 
 #include <QList>
 #include <QRectF>
-#include <QStringList>
 #include <QSizeF>
+#include <QStringList>
 #include <optional>
 
 // Where the main window goes at start-up. All frames are in the model's coordinates: screen
@@ -13,10 +13,10 @@ namespace store {
 struct PlacementInput
 {
     std::optional<QStringList> windowValues; // the Windows table; nothing when it was not read
-    bool alwaysCentre = false;               // general switch 01
-    QSizeF currentSize;                      // the window's frame size before placing
-    QSizeF visibleSize;                      // visible area of the last screen
-    QList<QRectF> screenFrames;              // every screen, to tell a lost frame
+    bool alwaysCentre = false; // general switch 01
+    QSizeF currentSize; // the window's frame size before placing
+    QSizeF visibleSize; // visible area of the last screen
+    QList<QRectF> screenFrames; // every screen, to tell a lost frame
 };
 
 struct Placement

@@ -37,14 +37,15 @@ void AppDelegate::selectDestination()
         start = exportFolder;
 
     const auto chosen = storeDialogs().chooseFolder(
-            window, start, localized(QStringLiteral("exportSelectExportfolderTitle")),
-            localized(QStringLiteral("exportSelectExportfolderMessage")), true);
+        window, start, localized(QStringLiteral("exportSelectExportfolderTitle")),
+        localized(QStringLiteral("exportSelectExportfolderMessage")), true);
     if (!chosen) {
         loadMenuStatus();
         return;
     }
     pathControl1->setText(*chosen);
-    const QUrl resolved = convertBookmarktoURL(convertURLtoBookmark(convertpathURL(*chosen, false)));
+    const QUrl resolved
+        = convertBookmarktoURL(convertURLtoBookmark(convertpathURL(*chosen, false)));
     platform::startAccessing(resolved.toLocalFile());
     saveDestination(*chosen);
     loadMenuStatus();
@@ -59,8 +60,8 @@ void AppDelegate::saveDestination(const QString &path)
 
 void AppDelegate::loadDestination()
 {
-    const auto record = fileExists(filePath5()) ? store::readFolderRecord(filePath5())
-                                                : std::nullopt;
+    const auto record
+        = fileExists(filePath5()) ? store::readFolderRecord(filePath5()) : std::nullopt;
     const QString path = record ? record->path : QString();
     if (!fileExists(path)) {
         pathControl1->setText(placeholder);

@@ -40,7 +40,8 @@ bool isCursorsFolder(const QString &path)
     if (folder.isEmpty() || path.isEmpty())
         return false;
     const QString canonical = QFileInfo(folder).canonicalFilePath();
-    return path == folder || (!canonical.isEmpty() && QFileInfo(path).canonicalFilePath() == canonical);
+    return path == folder
+        || (!canonical.isEmpty() && QFileInfo(path).canonicalFilePath() == canonical);
 }
 
 // The sheet itself: Escape and the window's close request end it the way Close does.
@@ -91,30 +92,32 @@ void AppDelegate::systempop1pSelected(QObject *)
 {
     if (systempopup1p->currentIndex() != 1)
         return;
-    const QString start = fileExists(openField1p->text()) ? openField1p->text()
-                                                          : store::documentsFolder();
+    const QString start
+        = fileExists(openField1p->text()) ? openField1p->text() : store::documentsFolder();
     const auto chosen = storeDialogs().chooseFolder(window, start, QString(), QString(), false);
     if (!chosen) {
         systempopup1p->setCurrentIndex(0);
         return;
     }
     openField1p->setText(*chosen);
-    store::setFolderPopup(systempopup1p, *chosen, localized(QStringLiteral("controlpreferencesOther")));
+    store::setFolderPopup(systempopup1p, *chosen,
+                          localized(QStringLiteral("controlpreferencesOther")));
 }
 
 void AppDelegate::systempop2pSelected(QObject *)
 {
     if (systempopup2p->currentIndex() != 1)
         return;
-    const QString start = fileExists(destField2p->text()) ? destField2p->text()
-                                                          : store::documentsFolder();
+    const QString start
+        = fileExists(destField2p->text()) ? destField2p->text() : store::documentsFolder();
     const auto chosen = storeDialogs().chooseFolder(window, start, QString(), QString(), false);
     if (!chosen) {
         systempopup2p->setCurrentIndex(0);
         return;
     }
     destField2p->setText(*chosen);
-    store::setFolderPopup(systempopup2p, *chosen, localized(QStringLiteral("controlpreferencesOther")));
+    store::setFolderPopup(systempopup2p, *chosen,
+                          localized(QStringLiteral("controlpreferencesOther")));
 }
 
 // Only the cursors folder itself is accepted, by the same test that Save applies, so that a
@@ -123,8 +126,8 @@ void AppDelegate::systempop3pSelected(QObject *)
 {
     if (systempopup3p->currentIndex() != 1)
         return;
-    const QString start = fileExists(cursorField3p->text()) ? cursorField3p->text()
-                                                            : store::documentsFolder();
+    const QString start
+        = fileExists(cursorField3p->text()) ? cursorField3p->text() : store::documentsFolder();
     const auto chosen = storeDialogs().chooseFolder(window, start, QString(), QString(), false);
     if (!chosen) {
         systempopup3p->setCurrentIndex(0);
@@ -144,14 +147,16 @@ void AppDelegate::default1pClicked(QObject *)
 {
     const QString folder = store::documentsFolder();
     openField1p->setText(folder);
-    store::setFolderPopup(systempopup1p, folder, localized(QStringLiteral("controlpreferencesOther")));
+    store::setFolderPopup(systempopup1p, folder,
+                          localized(QStringLiteral("controlpreferencesOther")));
 }
 
 void AppDelegate::default2pClicked(QObject *)
 {
     const QString folder = store::documentsFolder();
     destField2p->setText(folder);
-    store::setFolderPopup(systempopup2p, folder, localized(QStringLiteral("controlpreferencesOther")));
+    store::setFolderPopup(systempopup2p, folder,
+                          localized(QStringLiteral("controlpreferencesOther")));
 }
 
 void AppDelegate::dismiss1pClicked(QObject *)

@@ -70,7 +70,7 @@ void AppDelegate::selectPreset()
                          store::leadingInt(record.value(QStringLiteral("start")).toString()));
     if (fileExists(filePath4f())) {
         const auto colour = store::readPresetColor(
-                filePath4f(), record.value(QStringLiteral("tsecs")).toString());
+            filePath4f(), record.value(QStringLiteral("tsecs")).toString());
         if (colour)
             colorButton1c->setColor({colour->red, colour->green, colour->blue, colour->alpha});
     }
@@ -160,8 +160,8 @@ void AppDelegate::RenamingPreset()
     if (presetPButton1->count() == 0 || index < 0 || index >= presetArray.size())
         return;
     const QString old = presetArray.at(index).value(QStringLiteral("name")).toString();
-    const auto name = input2_defaultValue(localized(QStringLiteral("presetRenameMessage")), old,
-                                          QString());
+    const auto name
+        = input2_defaultValue(localized(QStringLiteral("presetRenameMessage")), old, QString());
     if (!name)
         return;
     if (isBlankName(*name)) {
@@ -185,8 +185,9 @@ void AppDelegate::DeletingPreset1()
     saveMenuStatus();
     storeDialogs().askQuestion(window, localized(QStringLiteral("deletePresetMessage")),
                                localized(QStringLiteral("deletePresetDelete")),
-                               localized(QStringLiteral("deletePresetCancel")),
-                               [this](int code) { endOfAlert_contextInfo10(nullptr, code, nullptr); });
+                               localized(QStringLiteral("deletePresetCancel")), [this](int code) {
+                                   endOfAlert_contextInfo10(nullptr, code, nullptr);
+                               });
 }
 
 void AppDelegate::DeletingPreset2()

@@ -23,10 +23,10 @@ namespace {
 
 const QStringList &exportFormatTitles()
 {
-    static const QStringList titles{
-            QStringLiteral("BMP (.bmp)"),  QStringLiteral("GIF (.gif)"),
-            QStringLiteral("JPEG (.jpg)"), QStringLiteral("JPEG 2000 (.jp2)"),
-            QStringLiteral("PNG (.png)"),  QStringLiteral("TIFF (.tif)")};
+    static const QStringList titles {
+        QStringLiteral("BMP (.bmp)"),  QStringLiteral("GIF (.gif)"),
+        QStringLiteral("JPEG (.jpg)"), QStringLiteral("JPEG 2000 (.jp2)"),
+        QStringLiteral("PNG (.png)"),  QStringLiteral("TIFF (.tif)")};
     return titles;
 }
 

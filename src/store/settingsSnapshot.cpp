@@ -89,8 +89,8 @@ static void applyControls(AppDelegate &c, const SnapshotValues &v, const Snapsho
     c.colorButton1d->setColor(wellColor(colors.shadow));
 
     c.mouseButton1->setChecked(v.mouseState != 0);
-    const bool folderCursorMissing =
-            c.cursorPButton1->count() == builtInCursorCount && v.cursorIndex >= builtInCursorCount;
+    const bool folderCursorMissing
+        = c.cursorPButton1->count() == builtInCursorCount && v.cursorIndex >= builtInCursorCount;
     selectClamped(c.cursorPButton1, folderCursorMissing ? 0 : v.cursorIndex);
     c.glowButton1->setChecked(v.glowState != 0);
     selectClamped(c.glowPButton1, v.glowIndex);
@@ -120,8 +120,7 @@ static void applyControls(AppDelegate &c, const SnapshotValues &v, const Snapsho
 // The blue settings message; the menu stays frozen until hideStatus1 runs.
 static void showSettingsMessage(AppDelegate &c, const char *key, int milliseconds)
 {
-    showStatus(c.statusLabel1, localized(QLatin1String(key)), 5.0 / 255, 128.0 / 255,
-               225.0 / 255);
+    showStatus(c.statusLabel1, localized(QLatin1String(key)), 5.0 / 255, 128.0 / 255, 225.0 / 255);
     QTimer::singleShot(milliseconds, &c, &AppDelegate::hideStatus1);
 }
 
@@ -130,8 +129,8 @@ static void showSettingsMessage(AppDelegate &c, const char *key, int millisecond
 void AppDelegate::saveSettings()
 {
     saveMenuStatus();
-    const store::SnapshotColors colors{archived(colorButton1a), archived(colorButton1b),
-                                       archived(colorButton1c), archived(colorButton1d)};
+    const store::SnapshotColors colors {archived(colorButton1a), archived(colorButton1b),
+                                        archived(colorButton1c), archived(colorButton1d)};
     if (!store::writeSnapshot(filePath6(), store::readControls(*this), colors)) {
         // Not saved: no message that says it was.
         platform::logMessage(QStringLiteral("the settings were not saved"));

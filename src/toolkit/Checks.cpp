@@ -86,10 +86,29 @@ bool isSpecial(char32_t c, bool withUnderscore)
         || (c >= 0x7B && c <= 0x7E) || (c >= 0xA1 && c <= 0xFF))
         return true;
     switch (c) {
-    case 0x2013: case 0x2014: case 0x2018: case 0x2019: case 0x201A: case 0x201C: case 0x201D:
-    case 0x201E: case 0x2020: case 0x2021: case 0x2030: case 0x2039: case 0x203A: case 0x203E:
-    case 0x2122: case 0x2190: case 0x2191: case 0x2192: case 0x2193: case 0x2660: case 0x2663:
-    case 0x2665: case 0x2666:
+    case 0x2013:
+    case 0x2014:
+    case 0x2018:
+    case 0x2019:
+    case 0x201A:
+    case 0x201C:
+    case 0x201D:
+    case 0x201E:
+    case 0x2020:
+    case 0x2021:
+    case 0x2030:
+    case 0x2039:
+    case 0x203A:
+    case 0x203E:
+    case 0x2122:
+    case 0x2190:
+    case 0x2191:
+    case 0x2192:
+    case 0x2193:
+    case 0x2660:
+    case 0x2663:
+    case 0x2665:
+    case 0x2666:
         return true;
     default:
         return false;
@@ -113,7 +132,7 @@ bool beginsWithSpace(const QString &text)
 bool fitsPathComponent(const QString &name)
 {
     return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QChar(0))
-            && name.toUtf8().size() <= kMaxFileNameBytes;
+        && name.toUtf8().size() <= kMaxFileNameBytes;
 }
 
 bool isNumber(const QString &text)
@@ -144,7 +163,7 @@ bool isInteger2(const QString &text)
 bool isNumeric(const QString &text)
 {
     static const QRegularExpression pattern(
-            QStringLiteral("\\A[-+]?(?:[0-9]+(?:\\.[0-9]*)?|\\.[0-9]+)\\z"));
+        QStringLiteral("\\A[-+]?(?:[0-9]+(?:\\.[0-9]*)?|\\.[0-9]+)\\z"));
     return !text.isEmpty() && matchesWhole(pattern, text);
 }
 
@@ -157,15 +176,15 @@ bool validateName4(const QString &text, qint64 minimumLength)
     // Linux file names: "/" separates folders, NUL ends the name, and the numbered name with
     // its extension must fit one path component.
     const bool fitsFileName = !text.contains(QLatin1Char('/')) && !text.contains(QChar(0))
-            && text.toUtf8().size() + kFileNameSuffixBytes <= kMaxFileNameBytes;
+        && text.toUtf8().size() + kFileNameSuffixBytes <= kMaxFileNameBytes;
     return longEnough && noLeadingDot && notBlank && noColon && fitsFileName;
 }
 
 bool validateName(const QString &text)
 {
     return text.size() >= 3 && !stringContains(text, QStringLiteral("."))
-            && !stringContains(text, QStringLiteral(" ")) && !beginsWithSpace(text)
-            && !stringContains(text, QStringLiteral(":"));
+        && !stringContains(text, QStringLiteral(" ")) && !beginsWithSpace(text)
+        && !stringContains(text, QStringLiteral(":"));
 }
 
 bool validateName1(const QString &text, qint64 minimumLength)
@@ -176,15 +195,14 @@ bool validateName1(const QString &text, qint64 minimumLength)
 bool validateName2(const QString &text, qint64 minimumLength)
 {
     return hasMinimumLength(text, minimumLength) && !stringContains(text, QStringLiteral("."))
-            && !stringContains(text, QStringLiteral(" ")) && !beginsWithSpace(text)
-            && !stringContains(text, QStringLiteral(":"));
+        && !stringContains(text, QStringLiteral(" ")) && !beginsWithSpace(text)
+        && !stringContains(text, QStringLiteral(":"));
 }
 
 bool validateName3(const QString &text, qint64 minimumLength)
 {
     return hasMinimumLength(text, minimumLength) && !stringContains(text, QStringLiteral("."))
-            && !stringContains(text, QStringLiteral(" "))
-            && !stringContains(text, QStringLiteral(":"));
+        && !stringContains(text, QStringLiteral(" ")) && !stringContains(text, QStringLiteral(":"));
 }
 
 bool validateAlphanumeric(const QString &text)
@@ -216,7 +234,8 @@ bool stringNotContainsPunctuations(const QString &text)
 
 bool stringNotContainsSpecial(const QString &text, bool withUnderscore)
 {
-    return !anyCodePoint(text, [withUnderscore](char32_t c) { return isSpecial(c, withUnderscore); });
+    return !anyCodePoint(text,
+                         [withUnderscore](char32_t c) { return isSpecial(c, withUnderscore); });
 }
 
 bool stringContainsOnlyASCII(const QString &text)

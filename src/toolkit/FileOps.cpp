@@ -42,8 +42,8 @@ void removeContents(int folder, int depth)
         if (fstatat(dirfd(dir.get()), name, &info, AT_SYMLINK_NOFOLLOW) != 0)
             continue;
         if (S_ISDIR(info.st_mode)) {
-            const int child = openat(dirfd(dir.get()), name,
-                                     O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            const int child
+                = openat(dirfd(dir.get()), name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
             if (child >= 0)
                 removeContents(child, depth + 1);
             unlinkat(dirfd(dir.get()), name, AT_REMOVEDIR);

@@ -8,11 +8,6 @@
 
 namespace toolkit {
 
-QString bundleFontPath(const QString &name, const QString &type)
-{
-    return QLatin1String(":/fonts/") + name + QLatin1Char('.') + type;
-}
-
 std::optional<QFont> fontFromFile(const QString &path, double height)
 {
     // The font database keeps registered files for the process; registering a file again

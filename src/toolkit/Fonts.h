@@ -6,9 +6,6 @@
 
 namespace toolkit {
 
-// The bundle's resource path of a font file: ":/fonts/<name>.<type>".
-QString bundleFontPath(const QString &name, const QString &type);
-
 // A font of the height made from a font file, registered with the application's font database
 // (once a file); nothing when the file is missing or holds no font. The height is in points of
 // the pictures it draws into, which hold one pixel a point, so it becomes the pixel size.

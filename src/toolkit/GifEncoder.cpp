@@ -55,7 +55,7 @@ std::vector<Rgba> binaryAlphaPixels(const QImage &image)
         const auto *row = reinterpret_cast<const Rgba *>(rgba.constScanLine(y));
         for (int x = 0; x < rgba.width(); ++x) {
             Rgba pixel = row[x];
-            pixel = pixel.a < 128 ? Rgba{0, 0, 0, 0} : Rgba{pixel.r, pixel.g, pixel.b, 255};
+            pixel = pixel.a < 128 ? Rgba {0, 0, 0, 0} : Rgba {pixel.r, pixel.g, pixel.b, 255};
             pixels[size_t(y) * size_t(rgba.width()) + size_t(x)] = pixel;
         }
     }
@@ -105,7 +105,7 @@ QByteArray encodeGif(const QImage &image)
         return {};
     liq_set_max_colors(attr.get(), 256);
     std::unique_ptr<liq_image, LiqImageDeleter> input(
-            liq_image_create_rgba(attr.get(), pixels.data(), width, height, 0));
+        liq_image_create_rgba(attr.get(), pixels.data(), width, height, 0));
     if (!input) {
         fail("could not take the picture");
         return {};
@@ -146,7 +146,7 @@ QByteArray encodeGif(const QImage &image)
     int tableSize = 2;
     while (tableSize < int(palette.count))
         tableSize *= 2;
-    std::array<GifColorType, 256> colours{};
+    std::array<GifColorType, 256> colours {};
     for (unsigned i = 0; i < palette.count; ++i)
         colours[i] = {palette.entries[i].r, palette.entries[i].g, palette.entries[i].b};
     std::unique_ptr<ColorMapObject, MapDeleter> map(GifMakeMapObject(tableSize, colours.data()));

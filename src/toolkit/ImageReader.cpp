@@ -97,7 +97,7 @@ QList<QImage> readBitmaps(const QString &path)
         return {};
     if (isJpeg2000File(path)) {
         const QImage image = decodeJpeg2000(wholeFile(path));
-        return image.isNull() ? QList<QImage>{} : QList<QImage>{image};
+        return image.isNull() ? QList<QImage> {} : QList<QImage> {image};
     }
     QImageReader reader(path);
     prepare(reader);
@@ -164,7 +164,7 @@ QSizeF imageResolution(const QString &path)
     // the "@2x" / "@3x" naming of high-resolution variants.
     const QString tail = QFileInfo(path).completeBaseName().right(3).toLower();
     const double factor = tail == QLatin1String("@2x") ? 36
-            : tail == QLatin1String("@3x")             ? 24
+        : tail == QLatin1String("@3x")                 ? 24
                                                        : 72;
     QList<QSize> sizes;
     for (const QImage &image : images)

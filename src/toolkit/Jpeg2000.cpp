@@ -138,9 +138,8 @@ bool startsWith(const QByteArray &data, const unsigned char *signature, size_t l
 
 Codec decoderFor(const QByteArray &data)
 {
-    const OPJ_CODEC_FORMAT format = startsWith(data, kJp2Signature, sizeof kJp2Signature)
-            ? OPJ_CODEC_JP2
-            : OPJ_CODEC_J2K;
+    const OPJ_CODEC_FORMAT format
+        = startsWith(data, kJp2Signature, sizeof kJp2Signature) ? OPJ_CODEC_JP2 : OPJ_CODEC_J2K;
     Codec codec(opj_create_decompress(format));
     if (!codec)
         return {};
@@ -154,10 +153,10 @@ Codec decoderFor(const QByteArray &data)
 
 int sampleAt(const opj_image_comp_t &component, int x, int y)
 {
-    const int cx = std::min<int>(int(x / std::max<OPJ_UINT32>(component.dx, 1)),
-                                 int(component.w) - 1);
-    const int cy = std::min<int>(int(y / std::max<OPJ_UINT32>(component.dy, 1)),
-                                 int(component.h) - 1);
+    const int cx
+        = std::min<int>(int(x / std::max<OPJ_UINT32>(component.dx, 1)), int(component.w) - 1);
+    const int cy
+        = std::min<int>(int(y / std::max<OPJ_UINT32>(component.dy, 1)), int(component.h) - 1);
     int value = component.data[size_t(cy) * component.w + size_t(cx)];
     if (component.sgnd)
         value += 1 << (component.prec - 1);
@@ -172,7 +171,7 @@ int sampleAt(const opj_image_comp_t &component, int x, int y)
 
 double jpeg2000Ratio(double quality)
 {
-    return 4.0 / std::max(quality, 0.01);
+    return 16.0 / std::max(quality, 0.01);
 }
 
 QByteArray encodeJpeg2000(const QImage &source, double quality)
@@ -226,13 +225,10 @@ QByteArray encodeJpeg2000(const QImage &source, double quality)
     while (levels < 6 && (std::min(width, height) >> levels) > 0)
         ++levels;
     settings.numresolution = levels;
-    if (quality >= 1.0) {
-        settings.irreversible = 0;
-        settings.tcp_rates[0] = 0; // lossless
-    } else {
-        settings.irreversible = qEnvironmentVariableIntValue("JP2IRR");
-        settings.tcp_rates[0] = float(qEnvironmentVariableIntValue("JP2K") / quality);
-    }
+    // The reversible wavelet throughout: a lossy file is the lossless code cut to its byte
+    // budget, so it is never larger than the lossless one.
+    settings.irreversible = 0;
+    settings.tcp_rates[0] = quality >= 1.0 ? 0.0f : float(jpeg2000Ratio(quality));
 
     Codec codec(opj_create_compress(OPJ_CODEC_JP2));
     if (!codec)
@@ -255,7 +251,7 @@ QByteArray encodeJpeg2000(const QImage &source, double quality)
 bool isJpeg2000(const QByteArray &head)
 {
     return startsWith(head, kJp2Signature, sizeof kJp2Signature)
-            || startsWith(head, kCodestreamSignature, sizeof kCodestreamSignature);
+        || startsWith(head, kCodestreamSignature, sizeof kCodestreamSignature);
 }
 
 std::optional<QSize> jpeg2000Size(const QByteArray &data)
@@ -263,7 +259,7 @@ std::optional<QSize> jpeg2000Size(const QByteArray &data)
     if (!isJpeg2000(data))
         return {};
     Codec codec = decoderFor(data);
-    Buffer buffer{data, 0};
+    Buffer buffer {data, 0};
     Stream stream = makeStream(&buffer, true);
     if (!codec || !stream)
         return {};
@@ -286,7 +282,7 @@ QImage decodeJpeg2000(const QByteArray &data)
     if (!size || !pixelsWithinLimits(*size))
         return {};
     Codec codec = decoderFor(data);
-    Buffer buffer{data, 0};
+    Buffer buffer {data, 0};
     Stream stream = makeStream(&buffer, true);
     if (!codec || !stream)
         return {};

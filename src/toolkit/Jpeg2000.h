@@ -8,9 +8,11 @@
 // JPEG 2000 files (JP2 boxes around a codestream) through OpenJPEG.
 namespace toolkit {
 
-// The compression ratio for a quality factor below 1: 4 / q (q held at 0.01 or more), so it
-// rises steadily as the factor falls: 0.95 gives about 4.2:1, 0.5 gives 8:1, 0.05 gives 80:1.
-// A factor of 1 (or more) is coded losslessly with the reversible 5/3 wavelet instead.
+// The compression ratio against the raw pixels for a quality factor below 1: 16 / q (q held
+// at 0.01 or more), rising steadily as the factor falls: 0.95 gives about 16.8:1, 0.5 gives
+// 32:1, 0.05 gives 320:1. The lossy code is the lossless (reversible 5/3 wavelet) code cut to
+// that budget, so a lower factor never gives a larger file, and a picture that needs less than
+// the budget losslessly is written losslessly. A factor of 1 (or more) is always lossless.
 double jpeg2000Ratio(double quality);
 
 // A JP2 file of the picture: RGB, plus alpha when any pixel is not opaque. Empty on failure.

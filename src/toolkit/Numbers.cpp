@@ -27,8 +27,8 @@ T leadingNumber(QStringView text)
         ++i;
     }
     const bool startsNumber = i < text.size()
-            && (isDigit(text[i])
-                || (text[i] == QLatin1Char('.') && i + 1 < text.size() && isDigit(text[i + 1])));
+        && (isDigit(text[i])
+            || (text[i] == QLatin1Char('.') && i + 1 < text.size() && isDigit(text[i + 1])));
     if (!startsNumber)
         return T(0);
     for (; i < text.size() && ascii.size() < 4096; ++i) {
@@ -44,7 +44,7 @@ T leadingNumber(QStringView text)
     if (result.ec == std::errc::result_out_of_range) {
         // Beyond the type's range: the parser leaves the value alone; saturate like strtod.
         const bool tiny = ascii.find_first_of("123456789") == std::string::npos
-                || ascii.find("e-") != std::string::npos || ascii.find("E-") != std::string::npos;
+            || ascii.find("e-") != std::string::npos || ascii.find("E-") != std::string::npos;
         value = tiny ? T(0) : HUGE_VAL;
     } else if (result.ec != std::errc()) {
         return T(0);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QColor>
 #include "toolkit/Picture.h"
+#include <QColor>
 
 #include <QImage>
 #include <QSizeF>

@@ -25,7 +25,7 @@ Picture Picture::fromImage(const QImage &image)
     if (image.isNull())
         return {};
     QImage pixels = image.format() == QImage::Format_ARGB32_Premultiplied
-            ? image
-            : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        ? image
+        : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     return {pixels, QSizeF(pixels.size())};
 }

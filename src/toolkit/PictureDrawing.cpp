@@ -12,14 +12,13 @@ namespace {
 bool isFinite(const QRectF &rect)
 {
     return std::isfinite(rect.x()) && std::isfinite(rect.y()) && std::isfinite(rect.width())
-            && std::isfinite(rect.height());
+        && std::isfinite(rect.height());
 }
 
 bool isWholePixels(const QRectF &rect)
 {
     return rect.x() == std::floor(rect.x()) && rect.y() == std::floor(rect.y())
-            && rect.width() == std::floor(rect.width())
-            && rect.height() == std::floor(rect.height());
+        && rect.width() == std::floor(rect.width()) && rect.height() == std::floor(rect.height());
 }
 
 } // namespace
@@ -78,9 +77,8 @@ void drawPicture(Picture &target, const Picture &source, const QRectF &rect,
         if (visible == destination && isWholePixels(destination)
             && pixelsWithinLimits(destination.size().toSize())) {
             // Area-averaging scale for reductions, bilinear for enlargements.
-            const QImage resized = source.image.scaled(destination.size().toSize(),
-                                                       Qt::IgnoreAspectRatio,
-                                                       Qt::SmoothTransformation);
+            const QImage resized = source.image.scaled(
+                destination.size().toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
             painter.drawImage(destination.topLeft(), resized);
             return;
         }

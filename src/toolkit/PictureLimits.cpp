@@ -17,8 +17,8 @@ QImage allocatePixels(QSize pixels)
 {
     if (pixels.width() < 1 || pixels.height() < 1)
         return {};
-    const QString size = QString::number(pixels.width()) + QLatin1String(" x ")
-            + QString::number(pixels.height());
+    const QString size
+        = QString::number(pixels.width()) + QLatin1String(" x ") + QString::number(pixels.height());
     if (!pixelsWithinLimits(pixels)) {
         platform::logMessage(QLatin1String("Picture of ") + size
                              + QLatin1String(" pixels is too large to allocate"));

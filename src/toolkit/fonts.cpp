@@ -1,6 +1,7 @@
 // The controller's button titles and the bundle font.
 #include "AppDelegate.h"
 
+#include "shell/Bundle.h"
 #include "toolkit/ButtonTitle.h"
 #include "toolkit/Fonts.h"
 
@@ -16,5 +17,8 @@ void AppDelegate::setButtonText(const QColor &color, const QString &fontName, do
 std::optional<QFont> AppDelegate::fontFromBundle_withHeight(const QString &name, double height,
                                                             const QString &type)
 {
-    return toolkit::fontFromFile(toolkit::bundleFontPath(name, type), height);
+    const QString path = shell::bundleResourcePath(name, type);
+    if (path.isEmpty())
+        return {};
+    return toolkit::fontFromFile(path, height);
 }

@@ -5,8 +5,8 @@
 #include "toolkit/ImageWriter.h"
 #include "toolkit/Resize.h"
 
-bool AppDelegate::exportImages1(const Picture &picture, const QString &path, qint64 code,
-                                QSizeF, double quality)
+bool AppDelegate::exportImages1(const Picture &picture, const QString &path, qint64 code, QSizeF,
+                                double quality)
 {
     // The picture is written at its own pixel size; the size argument has no effect.
     return toolkit::writeImageFile(picture, path, code, quality);

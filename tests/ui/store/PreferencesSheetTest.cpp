@@ -37,7 +37,10 @@ protected:
         ASSERT_TRUE(app->errors.isEmpty()) << app->errors.join(QLatin1Char('\n')).toStdString();
     }
     AppDelegate &d() { return app->delegate; }
-    QStringList preferences() { return *store::readValues(d().filePath1(), store::preferencesTable()); }
+    QStringList preferences()
+    {
+        return *store::readValues(d().filePath1(), store::preferencesTable());
+    }
     QStringList general() { return *store::readValues(d().filePath2(), store::generalTable()); }
     std::unique_ptr<StoreApp> app;
 };
@@ -130,11 +133,13 @@ TEST_F(PreferencesSheet, SaveStoresEveryValueAndReloads)
     EXPECT_EQ(d().preferenceArray.size(), 200);
     EXPECT_EQ(d().preferenceArray.at(101), pictures);
 
-    if (storetest::haveProgram(QStringLiteral("sqlite3")))
-        EXPECT_EQ(storetest::sqliteQuery(d().filePath1(), QStringLiteral("SELECT value FROM "
-                                                                         "Preferences WHERE "
-                                                                         "field='Value03'")),
+    if (storetest::haveProgram(QStringLiteral("sqlite3"))) {
+        EXPECT_EQ(storetest::sqliteQuery(d().filePath1(),
+                                         QStringLiteral("SELECT value FROM "
+                                                        "Preferences WHERE "
+                                                        "field='Value03'")),
                   QStringLiteral("50"));
+    }
 }
 
 TEST_F(PreferencesSheet, CloseStoresNothingButTheBoxesActUntilTheNextOpening)
@@ -179,27 +184,27 @@ TEST_F(PreferencesSheet, StoredValuesOutsideTheControlsAreShownSafely)
         QString value;
         std::function<void(AppDelegate &)> check;
     } cases[] = {
-            {"Value00", gone,
-             [&](AppDelegate &c) {
-                 EXPECT_EQ(c.openField1p->text(), store::documentsFolder());
-                 EXPECT_EQ(c.preferenceArray.at(0), store::documentsFolder());
-             }},
-            {"Value02", QStringLiteral("9"),
-             [](AppDelegate &c) { EXPECT_EQ(c.exportPopup1p->currentIndex(), 6); }},
-            {"Value02", QStringLiteral("-2"),
-             [](AppDelegate &c) { EXPECT_EQ(c.exportPopup1p->currentIndex(), 0); }},
-            {"Value03", QStringLiteral("70"),
-             [](AppDelegate &c) {
-                 EXPECT_EQ(c.compressSlider2p->value(), 70);
-                 EXPECT_EQ(c.compressLabel2p->text(), QStringLiteral("70%"));
-             }},
-            // The label shows what the slider holds, not the stored text.
-            {"Value03", QStringLiteral("150"),
-             [](AppDelegate &c) { EXPECT_EQ(c.compressLabel2p->text(), QStringLiteral("100%")); }},
-            {"Value03", QStringLiteral("70abc"),
-             [](AppDelegate &c) { EXPECT_EQ(c.compressLabel2p->text(), QStringLiteral("70%")); }},
-            {"Value04", QStringLiteral("/somewhere"),
-             [](AppDelegate &c) { EXPECT_TRUE(c.dismissButton1p->isEnabled()); }},
+        {"Value00", gone,
+         [&](AppDelegate &c) {
+             EXPECT_EQ(c.openField1p->text(), store::documentsFolder());
+             EXPECT_EQ(c.preferenceArray.at(0), store::documentsFolder());
+         }},
+        {"Value02", QStringLiteral("9"),
+         [](AppDelegate &c) { EXPECT_EQ(c.exportPopup1p->currentIndex(), 6); }},
+        {"Value02", QStringLiteral("-2"),
+         [](AppDelegate &c) { EXPECT_EQ(c.exportPopup1p->currentIndex(), 0); }},
+        {"Value03", QStringLiteral("70"),
+         [](AppDelegate &c) {
+             EXPECT_EQ(c.compressSlider2p->value(), 70);
+             EXPECT_EQ(c.compressLabel2p->text(), QStringLiteral("70%"));
+         }},
+        // The label shows what the slider holds, not the stored text.
+        {"Value03", QStringLiteral("150"),
+         [](AppDelegate &c) { EXPECT_EQ(c.compressLabel2p->text(), QStringLiteral("100%")); }},
+        {"Value03", QStringLiteral("70abc"),
+         [](AppDelegate &c) { EXPECT_EQ(c.compressLabel2p->text(), QStringLiteral("70%")); }},
+        {"Value04", QStringLiteral("/somewhere"),
+         [](AppDelegate &c) { EXPECT_TRUE(c.dismissButton1p->isEnabled()); }},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.row) + " " + c.value.toStdString());
@@ -257,12 +262,12 @@ TEST_F(CursorsFolder, OnlyTheFolderItselfIsAccepted)
         std::optional<QString> answer;
         bool accepted;
     } cases[] = {
-            {"the cursors folder", folder, true},
-            {"the same folder by another path", folder + QStringLiteral("/."), true},
-            {"a sub-folder", folder + QStringLiteral("/sub"), false},
-            {"the folder above", folder + QStringLiteral("/.."), false},
-            {"another folder", sub, false},
-            {"cancelled", std::nullopt, false},
+        {"the cursors folder", folder, true},
+        {"the same folder by another path", folder + QStringLiteral("/."), true},
+        {"a sub-folder", folder + QStringLiteral("/sub"), false},
+        {"the folder above", folder + QStringLiteral("/.."), false},
+        {"another folder", sub, false},
+        {"cancelled", std::nullopt, false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

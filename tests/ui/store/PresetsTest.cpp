@@ -38,8 +38,8 @@ protected:
     void setRegion(int corner, const char *x, const char *y, const char *w, const char *h)
     {
         d().startPButton1->clear();
-        d().startPButton1->addItems({"none", "top left", "top right", "bottom left",
-                                     "bottom right"});
+        d().startPButton1->addItems(
+            {"none", "top left", "top right", "bottom left", "bottom right"});
         d().startPButton1->setCurrentIndex(corner);
         d().pointField1a->setText(QLatin1String(x));
         d().pointField1b->setText(QLatin1String(y));
@@ -70,10 +70,10 @@ protected:
     std::unique_ptr<StoreApp> app;
 };
 
-#define REQUIRE_CLIP_CHECK()                                                                   \
-    do {                                                                                       \
-        if (!d().canClip())                                                                    \
-            GTEST_SKIP() << "the clip check does not accept a region yet";                     \
+#define REQUIRE_CLIP_CHECK()                                                                       \
+    do {                                                                                           \
+        if (!d().canClip())                                                                        \
+            GTEST_SKIP() << "the clip check does not accept a region yet";                         \
     } while (false)
 
 TEST_F(Presets, NoFileMeansAnEmptyPopupAndDisabledCommands)
@@ -99,14 +99,14 @@ TEST_F(Presets, NamesTheAddDialogAccepts)
         bool added;
         bool blankMessage;
     } cases[] = {
-            {"plain", QStringLiteral("Top strip"), true, false},
-            {"duplicate", QStringLiteral("Top strip"), true, false},
-            {"tab", QStringLiteral("\t"), true, false},
-            {"the old cancel text", QStringLiteral("ZZ1228BB"), true, false},
-            {"leading blanks kept", QStringLiteral("  left"), true, false},
-            {"empty", QString(), false, true},
-            {"blanks only", QStringLiteral("   "), false, true},
-            {"cancelled", std::nullopt, false, false},
+        {"plain", QStringLiteral("Top strip"), true, false},
+        {"duplicate", QStringLiteral("Top strip"), true, false},
+        {"tab", QStringLiteral("\t"), true, false},
+        {"the old cancel text", QStringLiteral("ZZ1228BB"), true, false},
+        {"leading blanks kept", QStringLiteral("  left"), true, false},
+        {"empty", QString(), false, true},
+        {"blanks only", QStringLiteral("   "), false, true},
+        {"cancelled", std::nullopt, false, false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -116,13 +116,15 @@ TEST_F(Presets, NamesTheAddDialogAccepts)
         EXPECT_EQ(app->dialogs->prompts.last(), localized(QStringLiteral("presetAddMessage")));
         EXPECT_EQ(app->dialogs->defaults.last(), localized(QStringLiteral("presetAddDefault")));
         EXPECT_EQ(stored().size(), before + (c.added ? 1 : 0));
-        if (c.added)
+        if (c.added) {
             EXPECT_EQ(stored().last().value("name").toString(), *c.typed);
+        }
         EXPECT_EQ(!d().statusLabel1->isHidden(), c.blankMessage);
-        if (c.blankMessage)
+        if (c.blankMessage) {
             EXPECT_EQ(d().statusLabel1->text(), localized(QStringLiteral("statusMessage1a")));
+        }
     }
-    EXPECT_EQ(popupTexts(), (QStringList{"Top strip", "Top strip", "\t", "ZZ1228BB", "  left"}));
+    EXPECT_EQ(popupTexts(), (QStringList {"Top strip", "Top strip", "\t", "ZZ1228BB", "  left"}));
 }
 
 TEST_F(Presets, ARegionTheClipCheckRefusesOpensNoDialog)
@@ -149,7 +151,7 @@ TEST_F(Presets, AddingKeepsTheFieldTextsAndAppliesTheFirstPreset)
     EXPECT_EQ(records.at(1).value("start").toString(), QStringLiteral("2"));
     EXPECT_EQ(records.at(1).value("wid").toString(), QStringLiteral("200"));
     EXPECT_EQ(records.at(1).value("x1").toString() + records.at(1).value("x2").toString()
-                      + records.at(1).value("x3").toString(),
+                  + records.at(1).value("x3").toString(),
               QStringLiteral("000"));
     // Two presets added in the same second still get their own colour files.
     const QString first = records.at(0).value("tsecs").toString();
@@ -163,7 +165,7 @@ TEST_F(Presets, AddingKeepsTheFieldTextsAndAppliesTheFirstPreset)
     EXPECT_EQ(d().pointField1a->text(), QStringLiteral("10"));
     EXPECT_EQ(d().sizeField1a->text(), QStringLiteral("100"));
     EXPECT_EQ(d().startPButton1->currentIndex(), 1);
-    EXPECT_EQ(d().colorButton1c->color(), (Color{0.25, 0.5, 0.75, 1}));
+    EXPECT_EQ(d().colorButton1c->color(), (Color {0.25, 0.5, 0.75, 1}));
     EXPECT_TRUE(d().presetDelete->isEnabled());
     EXPECT_TRUE(d().deleteButton1->isEnabled());
 
@@ -171,7 +173,7 @@ TEST_F(Presets, AddingKeepsTheFieldTextsAndAppliesTheFirstPreset)
     d().presetPButton1->setCurrentIndex(1);
     d().presetPopup1Selected(d().presetPButton1);
     EXPECT_EQ(d().pointField1b->text(), QStringLiteral("40"));
-    EXPECT_EQ(d().colorButton1c->color(), (Color{1, 0, 0, 1}));
+    EXPECT_EQ(d().colorButton1c->color(), (Color {1, 0, 0, 1}));
 }
 
 TEST_F(Presets, RenameKeepsTheIdTheRegionAndTheColourFile)
@@ -179,7 +181,8 @@ TEST_F(Presets, RenameKeepsTheIdTheRegionAndTheColourFile)
     REQUIRE_CLIP_CHECK();
     ASSERT_TRUE(add(QStringLiteral("old")));
     const store::PresetRecord before = stored().first();
-    const QString colourFile = d().filePath4f() + QLatin1Char('/') + before.value("tsecs").toString();
+    const QString colourFile
+        = d().filePath4f() + QLatin1Char('/') + before.value("tsecs").toString();
     const QByteArray colour = storetest::fileBytes(colourFile);
 
     const struct
@@ -188,10 +191,10 @@ TEST_F(Presets, RenameKeepsTheIdTheRegionAndTheColourFile)
         std::optional<QString> typed;
         QString expected;
     } cases[] = {
-            {"renamed", QStringLiteral("new"), QStringLiteral("new")},
-            {"cancelled", std::nullopt, QStringLiteral("new")},
-            {"blank", QStringLiteral(" "), QStringLiteral("new")},
-            {"the old cancel text", QStringLiteral("ZZ1228BB"), QStringLiteral("ZZ1228BB")},
+        {"renamed", QStringLiteral("new"), QStringLiteral("new")},
+        {"cancelled", std::nullopt, QStringLiteral("new")},
+        {"blank", QStringLiteral(" "), QStringLiteral("new")},
+        {"the old cancel text", QStringLiteral("ZZ1228BB"), QStringLiteral("ZZ1228BB")},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -218,9 +221,9 @@ TEST_F(Presets, TheDeletionQuestionsAnswers)
         int answer;
         bool deleted;
     } cases[] = {
-            {"delete", 1000, true},
-            {"cancel", 1001, false},
-            {"escape or close box", 1001, false},
+        {"delete", 1000, true},
+        {"cancel", 1001, false},
+        {"escape or close box", 1001, false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -232,8 +235,9 @@ TEST_F(Presets, TheDeletionQuestionsAnswers)
         EXPECT_EQ(app->frozenItemStates(), QList<bool>(17, false));
         ASSERT_TRUE(app->dialogs->answer(c.answer));
         EXPECT_EQ(stored().size(), before - (c.deleted ? 1 : 0));
-        if (!c.deleted)
+        if (!c.deleted) {
             EXPECT_EQ(app->frozenItemStates(), menu);
+        }
     }
 }
 
@@ -266,7 +270,7 @@ TEST_F(Presets, SwitchThreeDeletesWithoutAQuestion)
     d().delete1Clicked(nullptr);
     EXPECT_TRUE(app->dialogs->questions.isEmpty());
     EXPECT_EQ(d().menuArray, menuRecord);
-    EXPECT_EQ(popupTexts(), QStringList{QStringLiteral("b")});
+    EXPECT_EQ(popupTexts(), QStringList {QStringLiteral("b")});
 }
 
 // Presets in a file written elsewhere: a missing colour file, and an id that would reach out
@@ -280,18 +284,18 @@ TEST_F(Presets, PresetsFromAFile)
     d().colorButton1c->setColor({0, 1, 0, 1});
 
     d().populatePresets();
-    EXPECT_EQ(popupTexts(), (QStringList{"Top strip", "Escapes"}));
-    EXPECT_EQ(d().colorButton1c->color(), (Color{0, 1, 0, 1})); // no colour file: unchanged
+    EXPECT_EQ(popupTexts(), (QStringList {"Top strip", "Escapes"}));
+    EXPECT_EQ(d().colorButton1c->color(), (Color {0, 1, 0, 1})); // no colour file: unchanged
     EXPECT_EQ(d().sizeField1b->text(), QStringLiteral("200"));
 
     d().presetPButton1->setCurrentIndex(1);
     d().generalCheckbox03p->setChecked(true);
     d().delete1Clicked(nullptr);
-    EXPECT_EQ(popupTexts(), QStringList{QStringLiteral("Top strip")});
+    EXPECT_EQ(popupTexts(), QStringList {QStringLiteral("Top strip")});
     EXPECT_EQ(storetest::fileBytes(victim), settings);
     // The file that could not be read whole was kept before the list was written again.
     EXPECT_EQ(storetest::entriesStartingWith(d().filePathA(), QStringLiteral("Data4.data.damaged-"))
-                      .size(),
+                  .size(),
               1);
 }
 

@@ -32,8 +32,8 @@ std::optional<QString> FakeDialogs::chooseFolder(QWidget *, const QString &start
     return answer;
 }
 
-void FakeDialogs::askQuestion(QWidget *, const QString &message, const QString &,
-                              const QString &, std::function<void(int)> answered)
+void FakeDialogs::askQuestion(QWidget *, const QString &message, const QString &, const QString &,
+                              std::function<void(int)> answered)
 {
     questions << message;
     pendingAnswer = std::move(answered);

@@ -66,9 +66,9 @@ TEST_F(StoredState, FirstLaunchCreatesTheFolderAndTheDatabases)
     const auto stored = store::readValues(d.filePath0(), store::windowsTable());
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->mid(0, 4),
-              (QStringList{store::floatText(float(frame.width())),
-                           store::floatText(float(frame.height())), store::floatText(float(frame.x())),
-                           store::floatText(float(frame.y()))}));
+              (QStringList {
+                  store::floatText(float(frame.width())), store::floatText(float(frame.height())),
+                  store::floatText(float(frame.x())), store::floatText(float(frame.y()))}));
     EXPECT_EQ(stored->mid(4), QStringList(16, QStringLiteral("0")));
 
     EXPECT_TRUE(d.introductionWindow->isVisible());
@@ -92,7 +92,7 @@ TEST_F(StoredState, ASecondLaunchChangesNoFile)
     for (qsizetype i = 0; i < files.size(); ++i)
         EXPECT_EQ(storetest::fileBytes(files.at(i)), before.at(i)) << files.at(i).toStdString();
     EXPECT_EQ(QDir(second->delegate.filePathA()).entryList(QDir::Files),
-              (QStringList{"Data0.data", "Data1.data", "Data2.data"}));
+              (QStringList {"Data0.data", "Data1.data", "Data2.data"}));
 }
 
 TEST_F(StoredState, SwitchTwoKeepsTheIntroductionClosed)
@@ -119,15 +119,15 @@ TEST_F(StoredState, PlacementOfTheMainWindow)
         const char *name;
         const char *switch01;
         QStringList frame; // width, height, left, top
-        bool restored;     // the stored frame is used
-        bool storesFrame;  // the start-up writes the rows
+        bool restored; // the stored frame is used
+        bool storesFrame; // the start-up writes the rows
     } cases[] = {
-            {"stored frame", "0", {"W", "H", "100", "200"}, true, false},
-            {"switch on", "1", {"W", "H", "100", "200"}, false, false},
-            {"zero width", "0", {"0", "H", "100", "200"}, false, true},
-            {"negative height", "0", {"W", "-5", "100", "200"}, false, true},
-            {"not a number", "0", {"wide", "H", "100", "200"}, false, true},
-            {"on no screen", "0", {"W", "H", "90000", "90000"}, false, true},
+        {"stored frame", "0", {"W", "H", "100", "200"}, true, false},
+        {"switch on", "1", {"W", "H", "100", "200"}, false, false},
+        {"zero width", "0", {"0", "H", "100", "200"}, false, true},
+        {"negative height", "0", {"W", "-5", "100", "200"}, false, true},
+        {"not a number", "0", {"wide", "H", "100", "200"}, false, true},
+        {"on no screen", "0", {"W", "H", "90000", "90000"}, false, true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -139,8 +139,8 @@ TEST_F(StoredState, PlacementOfTheMainWindow)
             windows = first->delegate.filePath0();
             general = first->delegate.filePath2();
             size = first->delegate.window->minimumSizeHint()
-                           .expandedTo(first->delegate.window->minimumSize())
-                           .expandedTo(QSize(800, 600));
+                       .expandedTo(first->delegate.window->minimumSize())
+                       .expandedTo(QSize(800, 600));
         }
         const char *rows[] = {"Width0", "Height0", "Left0", "Top0"};
         for (int i = 0; i < 4; ++i) {
@@ -164,10 +164,11 @@ TEST_F(StoredState, PlacementOfTheMainWindow)
         }
         const auto stored = store::readValues(windows, store::windowsTable());
         ASSERT_TRUE(stored);
-        if (c.storesFrame)
+        if (c.storesFrame) {
             EXPECT_EQ(stored->at(2), store::floatText(float(frame.x())));
-        else
+        } else {
             EXPECT_EQ(storetest::fileBytes(windows), before);
+        }
     }
 }
 
@@ -198,31 +199,39 @@ TEST_F(StoredState, DamagedFilesReadAsDefaultsAndAreKept)
         const char *entry;
         const char *fixture;
         std::function<void(StoreApp &)> rewrite; // empty: the start-up already replaced it
-        std::function<void(StoreApp &)> check;   // defaults shown
+        std::function<void(StoreApp &)> check; // defaults shown
     } cases[] = {
-            {"Data0.data", "not-a-database.data", {},
-             [](StoreApp &a) { EXPECT_TRUE(a.delegate.window->isVisible()); }},
-            {"Data1.data", "truncated.data", {},
-             [](StoreApp &a) {
-                 EXPECT_EQ(a.delegate.compressSlider2p->value(), 85);
-                 EXPECT_EQ(a.delegate.openField1p->text(), store::documentsFolder());
-             }},
-            {"Data2.data", "empty.data", {},
-             [](StoreApp &a) { EXPECT_FALSE(a.delegate.generalCheckbox01p->isChecked()); }},
-            {"Data2.data", "general-short.data", {},
-             [](StoreApp &a) {
-                 EXPECT_TRUE(a.delegate.generalCheckbox04p->isChecked());
-                 EXPECT_FALSE(a.delegate.generalCheckbox05p->isChecked());
-             }},
-            {"Data4.data", "dictionary-root.data",
-             [](StoreApp &a) { store::writePresetList(a.delegate.filePath4(), {}); },
-             [](StoreApp &a) { EXPECT_EQ(a.delegate.presetPButton1->count(), 0); }},
-            {"Data5.data", "truncated-plist.data",
-             [](StoreApp &a) { a.delegate.saveDestination(QDir::homePath()); },
-             [](StoreApp &a) {
-                 EXPECT_EQ(a.delegate.pathControl1->text(), QStringLiteral("/Users/\?\?\?/\?\?\?"));
-                 EXPECT_FALSE(a.delegate.invalidView1->isHidden());
-             }},
+        {"Data0.data",
+         "not-a-database.data",
+         {},
+         [](StoreApp &a) { EXPECT_TRUE(a.delegate.window->isVisible()); }},
+        {"Data1.data",
+         "truncated.data",
+         {},
+         [](StoreApp &a) {
+             EXPECT_EQ(a.delegate.compressSlider2p->value(), 85);
+             EXPECT_EQ(a.delegate.openField1p->text(), store::documentsFolder());
+         }},
+        {"Data2.data",
+         "empty.data",
+         {},
+         [](StoreApp &a) { EXPECT_FALSE(a.delegate.generalCheckbox01p->isChecked()); }},
+        {"Data2.data",
+         "general-short.data",
+         {},
+         [](StoreApp &a) {
+             EXPECT_TRUE(a.delegate.generalCheckbox04p->isChecked());
+             EXPECT_FALSE(a.delegate.generalCheckbox05p->isChecked());
+         }},
+        {"Data4.data", "dictionary-root.data",
+         [](StoreApp &a) { store::writePresetList(a.delegate.filePath4(), {}); },
+         [](StoreApp &a) { EXPECT_EQ(a.delegate.presetPButton1->count(), 0); }},
+        {"Data5.data", "truncated-plist.data",
+         [](StoreApp &a) { a.delegate.saveDestination(QDir::homePath()); },
+         [](StoreApp &a) {
+             EXPECT_EQ(a.delegate.pathControl1->text(), QStringLiteral("/Users/\?\?\?/\?\?\?"));
+             EXPECT_FALSE(a.delegate.invalidView1->isHidden());
+         }},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.entry) + " " + c.fixture);
@@ -241,7 +250,7 @@ TEST_F(StoredState, DamagedFilesReadAsDefaultsAndAreKept)
         if (c.rewrite)
             c.rewrite(*app);
         const QStringList aside = storetest::entriesStartingWith(
-                folder, QLatin1String(c.entry) + QStringLiteral(".damaged-"));
+            folder, QLatin1String(c.entry) + QStringLiteral(".damaged-"));
         ASSERT_EQ(aside.size(), 1);
         EXPECT_EQ(storetest::fileBytes(folder + QLatin1Char('/') + aside.first()), original);
     }
@@ -268,7 +277,7 @@ TEST_F(StoredState, ADamagedSnapshotLoadsAsDefaultsAndIsKeptOnTheNextSave)
     EXPECT_EQ(d.sizeCombobox1a->currentText(), QStringLiteral("48"));
     EXPECT_EQ(d.delayPButton1->currentIndex(), 4);
     EXPECT_EQ(d.fileField1->text(), QStringLiteral("0"));
-    EXPECT_EQ(d.colorButton1a->color(), (Color{1, 1, 1, 1}));
+    EXPECT_EQ(d.colorButton1a->color(), (Color {1, 1, 1, 1}));
     EXPECT_TRUE(d.appLoadsettings->isEnabled() || d.menuArray.value(3) == QLatin1String("1"));
 
     d.hideStatus1();

@@ -66,7 +66,7 @@ TEST_F(KeyedArchiveTest, ColorsRoundTripExactly)
         {"snapshot colours", snapshotColors},
         {"one clip colour", {{5 / 255.0, 128 / 255.0, 225 / 255.0, 1}}},
         {"fractions that need every digit", {{1 / 3.0, 0.1, 2 / 7.0, 0.999999999999}}},
-        {"tiny and transparent", {{1e-9, 0, 0.5, 0}}},
+        {"tiny and transparent", {{1e-9, 4.9406564584124654e-324, 0.5, 0}}},
         {"no colours", {}},
     };
     for (const ColorsCase &c : cases) {

@@ -172,6 +172,17 @@ TEST_F(PropertyListTest, RealsIgnoreTheProcessLocale)
     EXPECT_EQ(*back, QVariant(QVariantList {2.5, -0.75}));
 }
 
+QByteArray entityBomb()
+{
+    QByteArray doctype = "<!DOCTYPE plist [\n<!ENTITY e0 \"" + QByteArray(50, 'a') + "\">\n";
+    for (int level = 1; level <= 6; ++level) {
+        doctype += "<!ENTITY e" + QByteArray::number(level) + " \""
+            + ("&e" + QByteArray::number(level - 1) + ";").repeated(20) + "\">\n";
+    }
+    return "<?xml version=\"1.0\"?>\n" + doctype
+        + "]>\n<plist version=\"1.0\"><array><string>&e6;&e6;</string></array></plist>\n";
+}
+
 struct RefusedCase
 {
     const char *name;
@@ -197,6 +208,7 @@ TEST_F(PropertyListTest, RefusesDamagedFilesWithoutCrashing)
         {"nested too deeply (XML)", testsupport::nestedXmlPlist(300)},
         {"nested far too deeply (XML)", testsupport::nestedXmlPlist(300000)},
         {"nested far too deeply (binary)", testsupport::nestedBinaryPlist(150000)},
+        {"entities that expand a billion times", entityBomb()},
     };
     for (const RefusedCase &c : cases) {
         SCOPED_TRACE(c.name);

@@ -21,7 +21,8 @@ QString run(const QString &program, const QStringList &arguments)
     process.start(found, arguments);
     if (!process.waitForFinished(20000))
         return {};
-    return QString::fromUtf8(process.readAllStandardOutput()) + QString::fromUtf8(process.readAllStandardError());
+    return QString::fromUtf8(process.readAllStandardOutput())
+        + QString::fromUtf8(process.readAllStandardError());
 }
 
 } // namespace
@@ -50,7 +51,7 @@ bool copyFixture(const QString &fixture, const QString &to)
 {
     QFile::remove(to);
     return QFile::copy(testsupport::fixturePath(QStringLiteral("store/") + fixture), to)
-            && QFile::setPermissions(to, QFile::ReadOwner | QFile::WriteOwner);
+        && QFile::setPermissions(to, QFile::ReadOwner | QFile::WriteOwner);
 }
 
 QByteArray fileBytes(const QString &path)
@@ -63,8 +64,8 @@ QStringList entriesStartingWith(const QString &folder, const QString &prefix)
 {
     QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
                                                | QDir::NoDotAndDotDot);
-    names = names.filter(QRegularExpression(QStringLiteral("\\A")
-                                            + QRegularExpression::escape(prefix)));
+    names = names.filter(
+        QRegularExpression(QStringLiteral("\\A") + QRegularExpression::escape(prefix)));
     names.sort();
     return names;
 }

@@ -33,16 +33,23 @@ TEST(PresetIds, OnlyDigitsNameAColourFile)
         const char *id;
         bool accepted;
     } cases[] = {
-            {"1700000000", true}, {"0", true},       {"", false},         {"12a", false},
-            {"../Data1.data", false}, {"/etc/passwd", false}, {"-5", false}, {" 12", false},
-            {"12 ", false},       {"1.5", false},    {"123456789012345678", true},
-            {"1234567890123456789", false},
+        {"1700000000", true},
+        {"0", true},
+        {"", false},
+        {"12a", false},
+        {"../Data1.data", false},
+        {"/etc/passwd", false},
+        {"-5", false},
+        {" 12", false},
+        {"12 ", false},
+        {"1.5", false},
+        {"123456789012345678", true},
+        {"1234567890123456789", false},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(isPresetId(QLatin1String(c.id)), c.accepted) << c.id;
-        EXPECT_EQ(presetColorPath(QStringLiteral("/p"), QLatin1String(c.id)).isEmpty(),
-                  !c.accepted)
-                << c.id;
+        EXPECT_EQ(presetColorPath(QStringLiteral("/p"), QLatin1String(c.id)).isEmpty(), !c.accepted)
+            << c.id;
     }
     EXPECT_EQ(presetColorPath(QStringLiteral("/a/Presets"), QStringLiteral("42")),
               QStringLiteral("/a/Presets/42"));
@@ -68,13 +75,13 @@ TEST_F(PresetFolder, TwoPresetsInOneSecondGetDifferentIds)
 
 TEST_F(PresetFolder, RecordsRoundTripAndAnyReaderSeesTenTexts)
 {
-    const QList<PresetRecord> records{
-            makePresetRecord(QStringLiteral("Top strip"), QStringLiteral("1700000000"), 1,
-                             QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("300"),
-                             QStringLiteral("200")),
-            makePresetRecord(QStringLiteral("  tab\there & <b>"), QStringLiteral("1700000001"),
-                             4, QStringLiteral("1e1"), QString(), QStringLiteral("abc"),
-                             QStringLiteral("-5"))};
+    const QList<PresetRecord> records {
+        makePresetRecord(QStringLiteral("Top strip"), QStringLiteral("1700000000"), 1,
+                         QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("300"),
+                         QStringLiteral("200")),
+        makePresetRecord(QStringLiteral("  tab\there & <b>"), QStringLiteral("1700000001"), 4,
+                         QStringLiteral("1e1"), QString(), QStringLiteral("abc"),
+                         QStringLiteral("-5"))};
     ASSERT_TRUE(writePresetList(list, records));
     const auto read = readPresetList(list);
     ASSERT_TRUE(read);
@@ -103,10 +110,11 @@ TEST_F(PresetFolder, AnEmptyListIsAnEmptyArray)
     EXPECT_TRUE(read->records.isEmpty());
     EXPECT_TRUE(read->intact);
     if (storetest::haveProgram(QStringLiteral("python3"))) {
-        EXPECT_EQ(storetest::pythonOnFile(
-                          QStringLiteral("import plistlib,sys;print(plistlib.load(open(sys.argv[1],'rb')))"),
-                          list),
-                  QStringLiteral("[]\n"));
+        EXPECT_EQ(
+            storetest::pythonOnFile(
+                QStringLiteral("import plistlib,sys;print(plistlib.load(open(sys.argv[1],'rb')))"),
+                list),
+            QStringLiteral("[]\n"));
     }
 }
 
@@ -132,8 +140,8 @@ TEST_F(PresetFolder, AMixedFileKeepsWhatItCanAndIsKeptAsideOnTheNextWrite)
     EXPECT_EQ(read->records.at(1).value("hei").toString(), QString());
 
     ASSERT_TRUE(writePresetList(list, read->records));
-    const QStringList aside =
-            storetest::entriesStartingWith(folder.path(), QStringLiteral("Data4.data.damaged-"));
+    const QStringList aside
+        = storetest::entriesStartingWith(folder.path(), QStringLiteral("Data4.data.damaged-"));
     ASSERT_EQ(aside.size(), 1);
     EXPECT_EQ(storetest::fileBytes(folder.filePath(aside.first())), original);
     EXPECT_TRUE(readPresetList(list)->intact);
@@ -141,8 +149,8 @@ TEST_F(PresetFolder, AMixedFileKeepsWhatItCanAndIsKeptAsideOnTheNextWrite)
 
 TEST_F(PresetFolder, UnreadableListsReadAsEmpty)
 {
-    for (const char *fixture : {"empty.data", "truncated-plist.data", "dictionary-root.data",
-                                "not-a-database.data"}) {
+    for (const char *fixture :
+         {"empty.data", "truncated-plist.data", "dictionary-root.data", "not-a-database.data"}) {
         SCOPED_TRACE(fixture);
         ASSERT_TRUE(storetest::copyFixture(QLatin1String(fixture), list));
         const auto read = readPresetList(list);
@@ -154,7 +162,7 @@ TEST_F(PresetFolder, UnreadableListsReadAsEmpty)
 
 TEST_F(PresetFolder, ColourFiles)
 {
-    const platform::ArchivedColor colour{0.25, 0.5, 0.75, 0.5};
+    const platform::ArchivedColor colour {0.25, 0.5, 0.75, 0.5};
     ASSERT_TRUE(writePresetColor(presets, QStringLiteral("1700000000"), colour));
     EXPECT_EQ(readPresetColor(presets, QStringLiteral("1700000000")), colour);
     EXPECT_FALSE(readPresetColor(presets, QStringLiteral("1700000001")));

@@ -49,9 +49,9 @@ TEST_F(RecordFolder, ARecordIsAnArrayOfOneDictionaryForAnyReader)
 
     if (!storetest::haveProgram(QStringLiteral("python3")))
         GTEST_SKIP() << "python3 missing";
-    EXPECT_EQ(storetest::pythonOnFile(QLatin1String(describeRecord), file),
-              QStringLiteral("<?xml list 1\nbookmark bytes 01025053424d\npath str %1\n")
-                      .arg(folderPath));
+    EXPECT_EQ(
+        storetest::pythonOnFile(QLatin1String(describeRecord), file),
+        QStringLiteral("<?xml list 1\nbookmark bytes 01025053424d\npath str %1\n").arg(folderPath));
 }
 
 TEST_F(RecordFolder, WithoutABookmarkTheRecordHoldsThePathAlone)
@@ -72,8 +72,11 @@ TEST_F(RecordFolder, UnreadableFilesReadAsNoRecordAndAreKeptOnTheNextWrite)
     const struct
     {
         const char *fixture;
-    } cases[] = {{"empty.data"}, {"truncated-plist.data"}, {"dictionary-root.data"},
-                 {"not-a-database.data"}, {"general-short.data"}};
+    } cases[] = {{"empty.data"},
+                 {"truncated-plist.data"},
+                 {"dictionary-root.data"},
+                 {"not-a-database.data"},
+                 {"general-short.data"}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.fixture);
         QDir(folder.path()).removeRecursively();
@@ -101,15 +104,15 @@ TEST_F(RecordFolder, OddButReadableRecords)
         bool readable;
         const char *path;
     } cases[] = {
-            {"empty array", "<array/>", false, ""},
-            {"string element", "<array><string>/tmp</string></array>", false, ""},
-            {"no path", "<array><dict><key>bookmark</key><data>AAE=</data></dict></array>", true,
-             ""},
-            {"path not text", "<array><dict><key>path</key><integer>4</integer></dict></array>",
-             true, ""},
-            {"extra records", "<array><dict><key>path</key><string>/a</string></dict>"
-                              "<dict><key>path</key><string>/b</string></dict></array>",
-             true, "/a"},
+        {"empty array", "<array/>", false, ""},
+        {"string element", "<array><string>/tmp</string></array>", false, ""},
+        {"no path", "<array><dict><key>bookmark</key><data>AAE=</data></dict></array>", true, ""},
+        {"path not text", "<array><dict><key>path</key><integer>4</integer></dict></array>", true,
+         ""},
+        {"extra records",
+         "<array><dict><key>path</key><string>/a</string></dict>"
+         "<dict><key>path</key><string>/b</string></dict></array>",
+         true, "/a"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

@@ -26,15 +26,15 @@ struct TableCase
 };
 
 const TableCase tableCases[] = {
-        {"Windows", windowsTable,
-         "CREATE TABLE Windows (ID INTEGER PRIMARY KEY AUTOINCREMENT, field text, value text)", 20,
-         "Width0", "Top4"},
-        {"Preferences", preferencesTable,
-         "CREATE TABLE Preferences (ID INTEGER PRIMARY KEY AUTOINCREMENT,field text,value text)",
-         100, "Value00", "Value99"},
-        {"General", generalTable,
-         "CREATE TABLE General (ID INTEGER PRIMARY KEY AUTOINCREMENT,field text,value text)", 24,
-         "Value01", "Value24"},
+    {"Windows", windowsTable,
+     "CREATE TABLE Windows (ID INTEGER PRIMARY KEY AUTOINCREMENT, field text, value text)", 20,
+     "Width0", "Top4"},
+    {"Preferences", preferencesTable,
+     "CREATE TABLE Preferences (ID INTEGER PRIMARY KEY AUTOINCREMENT,field text,value text)", 100,
+     "Value00", "Value99"},
+    {"General", generalTable,
+     "CREATE TABLE General (ID INTEGER PRIMARY KEY AUTOINCREMENT,field text,value text)", 24,
+     "Value01", "Value24"},
 };
 
 class DatabaseFolder : public ::testing::Test
@@ -44,8 +44,8 @@ protected:
     QString path(const QString &name) const { return folder.filePath(name); }
     QStringList entries() const
     {
-        return QDir(folder.path()).entryList(QDir::Files | QDir::Dirs | QDir::Hidden
-                                             | QDir::NoDotAndDotDot);
+        return QDir(folder.path())
+            .entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
     }
     QTemporaryDir folder;
 };
@@ -63,35 +63,36 @@ TEST_F(FirstLaunch, CreatesEachTableExactlyAsSpecified)
         ASSERT_EQ(openCreate(file, c.spec()), CreateResult::Created);
 
         // SQLite keeps the creation text without "IF NOT EXISTS".
-        EXPECT_EQ(sqliteQuery(file, QStringLiteral("SELECT sql FROM sqlite_master WHERE "
-                                                   "type='table' AND name='%1'")
-                                            .arg(c.name)),
+        EXPECT_EQ(sqliteQuery(file,
+                              QStringLiteral("SELECT sql FROM sqlite_master WHERE "
+                                             "type='table' AND name='%1'")
+                                  .arg(c.name)),
                   QLatin1String(c.createText));
-        EXPECT_EQ(sqliteQuery(file, QStringLiteral("SELECT count(*), min(ID), max(ID), "
-                                                   "count(DISTINCT field) FROM %1")
-                                            .arg(c.name)),
+        EXPECT_EQ(sqliteQuery(file,
+                              QStringLiteral("SELECT count(*), min(ID), max(ID), "
+                                             "count(DISTINCT field) FROM %1")
+                                  .arg(c.name)),
                   QStringLiteral("%1|1|%1|%1").arg(c.rows));
-        EXPECT_EQ(sqliteQuery(file, QStringLiteral("SELECT count(*) FROM %1 WHERE value='0'")
-                                            .arg(c.name)),
+        EXPECT_EQ(sqliteQuery(
+                      file, QStringLiteral("SELECT count(*) FROM %1 WHERE value='0'").arg(c.name)),
                   QString::number(c.rows));
 
-        const QStringList rows =
-                sqliteQuery(file, QStringLiteral("SELECT field FROM %1 ORDER BY ID").arg(c.name))
-                        .split(QLatin1Char('\n'));
+        const QStringList rows
+            = sqliteQuery(file, QStringLiteral("SELECT field FROM %1 ORDER BY ID").arg(c.name))
+                  .split(QLatin1Char('\n'));
         EXPECT_EQ(rows, c.spec().rowNames);
         EXPECT_EQ(rows.first(), QLatin1String(c.firstRow));
         EXPECT_EQ(rows.last(), QLatin1String(c.lastRow));
     }
     // The creation leaves no temporary database or journal behind.
-    EXPECT_EQ(entries(), QStringList{QStringLiteral("Data.data")});
+    EXPECT_EQ(entries(), QStringList {QStringLiteral("Data.data")});
 }
 
 TEST_F(FirstLaunch, WindowRowsRunByWindowThenSide)
 {
     const QStringList names = windowsTable().rowNames;
     ASSERT_EQ(names.size(), 20);
-    EXPECT_EQ(names.mid(0, 5),
-              (QStringList{"Width0", "Height0", "Left0", "Top0", "Width1"}));
+    EXPECT_EQ(names.mid(0, 5), (QStringList {"Width0", "Height0", "Left0", "Top0", "Width1"}));
     EXPECT_EQ(names.at(19), QStringLiteral("Top4"));
 }
 
@@ -119,7 +120,7 @@ TEST_F(FirstLaunch, APathThatCannotHoldAFileFailsQuietly)
     EXPECT_EQ(openCreate(file + QStringLiteral("/Data0.data"), windowsTable()),
               CreateResult::Failed);
     EXPECT_FALSE(readValues(file + QStringLiteral("/Data0.data"), windowsTable()));
-    EXPECT_EQ(entries(), QStringList{QStringLiteral("plain")});
+    EXPECT_EQ(entries(), QStringList {QStringLiteral("plain")});
 }
 
 TEST_F(FirstLaunch, AFolderThatCannotBeWrittenFailsQuietly)
@@ -146,11 +147,10 @@ TEST_F(ReadAndUpdate, ValuesComeBackInRowOrder)
         const char *field;
         const char *value;
         int position;
-    } cases[] = {{"Width0", "800", 0}, {"Height0", "600", 1}, {"Top0", "-120.5", 3},
-                 {"Top4", "7", 19}};
+    } cases[]
+        = {{"Width0", "800", 0}, {"Height0", "600", 1}, {"Top0", "-120.5", 3}, {"Top4", "7", 19}};
     for (const auto &c : cases)
-        ASSERT_EQ(updateValue(file, windowsTable(), QLatin1String(c.value),
-                              QLatin1String(c.field)),
+        ASSERT_EQ(updateValue(file, windowsTable(), QLatin1String(c.value), QLatin1String(c.field)),
                   UpdateResult::Written);
     const auto values = readValues(file, windowsTable());
     ASSERT_TRUE(values);
@@ -165,10 +165,10 @@ TEST_F(ReadAndUpdate, ValuesAreBoundNotSpliced)
     const QString file = path(QStringLiteral("Data1.data"));
     ASSERT_EQ(openCreate(file, preferencesTable()), CreateResult::Created);
     const QString cases[] = {
-            QStringLiteral("/home/o'brien/Bilder"),
-            QStringLiteral("x'); DROP TABLE Preferences; --"),
-            QStringLiteral("Fotos \u00e9t\u00e9 \U0001F4F7"),
-            QString(),
+        QStringLiteral("/home/o'brien/Bilder"),
+        QStringLiteral("x'); DROP TABLE Preferences; --"),
+        QStringLiteral("Fotos \u00e9t\u00e9 \U0001F4F7"),
+        QString(),
     };
     for (const QString &value : cases) {
         SCOPED_TRACE(value.toStdString());
@@ -215,7 +215,7 @@ TEST_F(ReadAndUpdate, AFileWithoutTheTableReadsNothingAndRefusesTheUpdate)
 
 TEST(ListPositions, AMissingPositionReadsAsZero)
 {
-    const QStringList list{QStringLiteral("a"), QString()};
+    const QStringList list {QStringLiteral("a"), QString()};
     EXPECT_EQ(valueAt(list, 0), QStringLiteral("a"));
     EXPECT_EQ(valueAt(list, 1), QString());
     EXPECT_EQ(valueAt(list, 2), QStringLiteral("0"));
@@ -245,8 +245,8 @@ TEST_P(DamagedDatabase, IsKeptAsideAndReplaced)
 
     EXPECT_EQ(openCreate(file, c.spec()), CreateResult::Replaced);
 
-    const QStringList aside = storetest::entriesStartingWith(folder.path(),
-                                                             QStringLiteral("Data.data.damaged-"));
+    const QStringList aside
+        = storetest::entriesStartingWith(folder.path(), QStringLiteral("Data.data.damaged-"));
     ASSERT_EQ(aside.size(), 1);
     EXPECT_EQ(storetest::fileBytes(path(aside.first())), original);
 
@@ -260,18 +260,18 @@ TEST_P(DamagedDatabase, IsKeptAsideAndReplaced)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-        Fixtures, DamagedDatabase,
-        ::testing::Values(
-                DamagedCase{"empty.data", generalTable, {"0", "0"}},
-                DamagedCase{"not-a-database.data", windowsTable, {"0", "0", "0", "0"}},
-                DamagedCase{"truncated.data", preferencesTable, {"0", "0"}},
-                DamagedCase{"other-table.data", generalTable, {"0"}},
-                // A short table keeps the switches it has; the missing ones are off.
-                DamagedCase{"general-short.data", generalTable, {"1", "1", "0", "1", "0", "0"}}),
-        [](const auto &info) {
-            QString name = QString::fromLatin1(info.param.fixture).section(QLatin1Char('.'), 0, 0);
-            return name.remove(QLatin1Char('-')).toStdString();
-        });
+    Fixtures, DamagedDatabase,
+    ::testing::Values(DamagedCase {"empty.data", generalTable, {"0", "0"}},
+                      DamagedCase {"not-a-database.data", windowsTable, {"0", "0", "0", "0"}},
+                      DamagedCase {"truncated.data", preferencesTable, {"0", "0"}},
+                      DamagedCase {"other-table.data", generalTable, {"0"}},
+                      // A short table keeps the switches it has; the missing ones are off.
+                      DamagedCase {
+                          "general-short.data", generalTable, {"1", "1", "0", "1", "0", "0"}}),
+    [](const auto &info) {
+        QString name = QString::fromLatin1(info.param.fixture).section(QLatin1Char('.'), 0, 0);
+        return name.remove(QLatin1Char('-')).toStdString();
+    });
 
 TEST_F(DatabaseFolder, AFolderInThePlaceOfADatabaseIsLeftAlone)
 {

@@ -56,10 +56,10 @@ TEST(SnapshotTexts, EveryPositionInOrder)
 {
     const QStringList texts = encodeSnapshot(sample());
     ASSERT_EQ(texts.size(), 29);
-    const QStringList expected{"1",   "20",  "1",   "7",   "48",  "2.0", "2",    "3",
-                               "shot", "1",  "2",   "4",   "10",  "20",  "300",  "200",
-                               "1",   "3",   "1",   "29",  "1",   "640.5", "480", "5.0",
-                               "480", "480", "480", "480", "480"};
+    const QStringList expected {"1",    "20",  "1",   "7",   "48", "2.0",   "2",   "3",
+                                "shot", "1",   "2",   "4",   "10", "20",    "300", "200",
+                                "1",    "3",   "1",   "29",  "1",  "640.5", "480", "5.0",
+                                "480",  "480", "480", "480", "480"};
     EXPECT_EQ(texts, expected);
 }
 
@@ -73,11 +73,11 @@ TEST(SnapshotTexts, ZeroAndEmptyAsymmetry)
         QString SnapshotValues::*field;
         bool zeroBecomesEmpty;
     } cases[] = {
-            {4, &SnapshotValues::glowSize, true},      {5, &SnapshotValues::outlineWidth, true},
-            {8, &SnapshotValues::baseName, true},      {12, &SnapshotValues::xOffset, false},
-            {13, &SnapshotValues::yOffset, false},     {14, &SnapshotValues::clipWidth, true},
-            {15, &SnapshotValues::clipHeight, true},   {21, &SnapshotValues::pointX, true},
-            {22, &SnapshotValues::pointY, true},       {23, &SnapshotValues::shadowSize, true},
+        {4, &SnapshotValues::glowSize, true},    {5, &SnapshotValues::outlineWidth, true},
+        {8, &SnapshotValues::baseName, true},    {12, &SnapshotValues::xOffset, false},
+        {13, &SnapshotValues::yOffset, false},   {14, &SnapshotValues::clipWidth, true},
+        {15, &SnapshotValues::clipHeight, true}, {21, &SnapshotValues::pointX, true},
+        {22, &SnapshotValues::pointY, true},     {23, &SnapshotValues::shadowSize, true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.position);
@@ -135,11 +135,11 @@ TEST(SnapshotTexts, DamagedTextsTakeTheDefaultsOfTheirControls)
         int cursorIndex;
         QString glowSize;
     } cases[] = {
-            {"not an array", QVariantMap{{"a", "1"}}, 0, 0, QStringLiteral("24")},
-            {"nothing", QVariant(), 0, 0, QStringLiteral("24")},
-            {"short", QVariantList{"1", "3"}, 1, 3, QStringLiteral("24")},
-            {"wrong types", QVariantList{1, "3", "0", "0", QByteArray("48")}, 0, 3,
-             QStringLiteral("24")},
+        {"not an array", QVariantMap {{"a", "1"}}, 0, 0, QStringLiteral("24")},
+        {"nothing", QVariant(), 0, 0, QStringLiteral("24")},
+        {"short", QVariantList {"1", "3"}, 1, 3, QStringLiteral("24")},
+        {"wrong types", QVariantList {1, "3", "0", "0", QByteArray("48")}, 0, 3,
+         QStringLiteral("24")},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -156,7 +156,7 @@ TEST(SnapshotTexts, DamagedTextsTakeTheDefaultsOfTheirControls)
 
 TEST(SnapshotColours, SixColoursTheLastTwoRepeatTheFirst)
 {
-    const SnapshotColors colours{{0.1, 0.2, 0.3, 1}, {1, 0, 0, 0.5}, {0, 0, 1, 1}, {0, 0, 0, 1}};
+    const SnapshotColors colours {{0.1, 0.2, 0.3, 1}, {1, 0, 0, 0.5}, {0, 0, 1, 1}, {0, 0, 0, 1}};
     const auto archived = encodeSnapshotColors(colours);
     ASSERT_EQ(archived.size(), 6);
     EXPECT_EQ(archived.at(4), colours.glowFill);
@@ -192,11 +192,10 @@ protected:
 
 TEST_F(SnapshotFolder, WrittenFilesReadBackAndAnyReaderSeesThem)
 {
-    const SnapshotColors colours{{1, 1, 1, 1}, {1, 0, 0, 1}, {0, 0, 1, 1}, {0.5, 0.25, 0, 0.75}};
+    const SnapshotColors colours {{1, 1, 1, 1}, {1, 0, 0, 1}, {0, 0, 1, 1}, {0.5, 0.25, 0, 0.75}};
     ASSERT_TRUE(writeSnapshot(settings, sample(), colours));
-    EXPECT_EQ(QDir(settings).entryList(QDir::Files),
-              (QStringList{"data1.xml", "data2.xml"}));
-    EXPECT_EQ(rootEntries(), QStringList{QStringLiteral("Settings")});
+    EXPECT_EQ(QDir(settings).entryList(QDir::Files), (QStringList {"data1.xml", "data2.xml"}));
+    EXPECT_EQ(rootEntries(), QStringList {QStringLiteral("Settings")});
 
     const DecodedSnapshot read = readSnapshot(settings);
     EXPECT_TRUE(read.valuesIntact);
@@ -235,9 +234,8 @@ TEST_F(SnapshotFolder, SavingAgainReplacesTheWholeSnapshot)
 
     ASSERT_TRUE(writeSnapshot(settings, sample(), SnapshotColors()));
     EXPECT_EQ(readSnapshot(settings).values.baseName, QStringLiteral("shot"));
-    EXPECT_EQ(QDir(settings).entryList(QDir::Files),
-              (QStringList{"data1.xml", "data2.xml"}));
-    EXPECT_EQ(rootEntries(), QStringList{QStringLiteral("Settings")});
+    EXPECT_EQ(QDir(settings).entryList(QDir::Files), (QStringList {"data1.xml", "data2.xml"}));
+    EXPECT_EQ(rootEntries(), QStringList {QStringLiteral("Settings")});
 }
 
 TEST_F(SnapshotFolder, AFailedWriteLeavesTheOldSnapshot)
@@ -263,22 +261,22 @@ TEST_F(SnapshotFolder, DamagedSnapshotsReadAsDefaultsAndAreKeptAside)
     {
         const char *name;
         const char *colours; // fixture for data1.xml, or null to leave it out
-        const char *texts;   // fixture for data2.xml
+        const char *texts; // fixture for data2.xml
         bool coloursIntact;
         bool textsIntact;
     } cases[] = {
-            {"short texts", nullptr, "snapshot-short.xml", false, false},
-            {"truncated archive", "truncated-archive.xml", "snapshot-short.xml", false, false},
-            {"empty files", "empty.data", "empty.data", false, false},
-            {"texts are a dictionary", nullptr, "dictionary-root.data", false, false},
+        {"short texts", nullptr, "snapshot-short.xml", false, false},
+        {"truncated archive", "truncated-archive.xml", "snapshot-short.xml", false, false},
+        {"empty files", "empty.data", "empty.data", false, false},
+        {"texts are a dictionary", nullptr, "dictionary-root.data", false, false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         QDir(root.path()).removeRecursively();
         QDir().mkpath(settings);
         if (c.colours) {
-            ASSERT_TRUE(storetest::copyFixture(QLatin1String(c.colours),
-                                               snapshotColorsPath(settings)));
+            ASSERT_TRUE(
+                storetest::copyFixture(QLatin1String(c.colours), snapshotColorsPath(settings)));
         }
         ASSERT_TRUE(storetest::copyFixture(QLatin1String(c.texts), snapshotTextsPath(settings)));
         const QByteArray original = storetest::fileBytes(snapshotTextsPath(settings));
@@ -290,8 +288,8 @@ TEST_F(SnapshotFolder, DamagedSnapshotsReadAsDefaultsAndAreKeptAside)
         EXPECT_EQ(read.values.delayIndex, 4);
 
         ASSERT_TRUE(writeSnapshot(settings, sample(), SnapshotColors()));
-        const QStringList aside =
-                storetest::entriesStartingWith(root.path(), QStringLiteral("Settings.damaged-"));
+        const QStringList aside
+            = storetest::entriesStartingWith(root.path(), QStringLiteral("Settings.damaged-"));
         ASSERT_EQ(aside.size(), 1);
         EXPECT_EQ(storetest::fileBytes(root.filePath(aside.first()) + QStringLiteral("/data2.xml")),
                   original);
@@ -302,8 +300,8 @@ TEST_F(SnapshotFolder, DamagedSnapshotsReadAsDefaultsAndAreKeptAside)
 TEST_F(SnapshotFolder, TheShortFixtureKeepsItsLeadingValues)
 {
     QDir().mkpath(settings);
-    ASSERT_TRUE(storetest::copyFixture(QStringLiteral("snapshot-short.xml"),
-                                       snapshotTextsPath(settings)));
+    ASSERT_TRUE(
+        storetest::copyFixture(QStringLiteral("snapshot-short.xml"), snapshotTextsPath(settings)));
     const DecodedSnapshot read = readSnapshot(settings);
     EXPECT_EQ(read.values.mouseState, 1);
     EXPECT_EQ(read.values.cursorIndex, 3);

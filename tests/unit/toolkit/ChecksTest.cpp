@@ -1,5 +1,5 @@
-#include "LocaleScope.h"
 #include "toolkit/Checks.h"
+#include "LocaleScope.h"
 #include "toolkit/Numbers.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +24,7 @@ protected:
     {
         m_locale = std::make_unique<LocaleScope>(GetParam());
         ASSERT_TRUE(m_locale->active())
-                << GetParam() << " is not installed (scripts/install-deps adds locales-all)";
+            << GetParam() << " is not installed (scripts/install-deps adds locales-all)";
     }
     void TearDown() override { m_locale.reset(); }
 
@@ -50,10 +50,22 @@ void expectTable(const char *check, bool (*function)(const QString &),
 TEST_P(ChecksTest, isNumberMatchesTheWholeText)
 {
     expectTable("isNumber", isNumber,
-                {{"5", true},       {"-0.5", true},  {"+.5", true},   {".5", true},
-                 {"10", true},      {"0", true},     {"", false},     {"5.", false},
-                 {"1e5", false},    {"1,5", false},  {"-", false},    {" 5", false},
-                 {"5 ", false},     {"5\n", false},  {"\n5", false},  {"1.5.5", false},
+                {{"5", true},
+                 {"-0.5", true},
+                 {"+.5", true},
+                 {".5", true},
+                 {"10", true},
+                 {"0", true},
+                 {"", false},
+                 {"5.", false},
+                 {"1e5", false},
+                 {"1,5", false},
+                 {"-", false},
+                 {" 5", false},
+                 {"5 ", false},
+                 {"5\n", false},
+                 {"\n5", false},
+                 {"1.5.5", false},
                  {u(u"\u0665"), false}});
 }
 
@@ -66,15 +78,14 @@ TEST_P(ChecksTest, isIntegerWithAndWithoutZero)
         bool expected;
     };
     const Case cases[] = {
-            {"0", true, true},     {"10", true, true},   {"7", true, true},
-            {"", true, false},     {"00", true, false},  {"007", true, false},
-            {"-1", true, false},   {"+1", true, false},  {"10\n", true, false},
-            {" 1", true, false},   {"1.0", true, false}, {"0\n", true, false},
-            {"0", false, false},   {"10", false, true},  {"", false, false},
+        {"0", true, true},     {"10", true, true},   {"7", true, true},    {"", true, false},
+        {"00", true, false},   {"007", true, false}, {"-1", true, false},  {"+1", true, false},
+        {"10\n", true, false}, {" 1", true, false},  {"1.0", true, false}, {"0\n", true, false},
+        {"0", false, false},   {"10", false, true},  {"", false, false},
     };
     for (const Case &c : cases)
         EXPECT_EQ(isInteger(c.text, c.zeroAllowed), c.expected)
-                << "isInteger(\"" << c.text.toStdString() << "\", " << c.zeroAllowed << ")";
+            << "isInteger(\"" << c.text.toStdString() << "\", " << c.zeroAllowed << ")";
 }
 
 TEST_P(ChecksTest, isInteger2AcceptsOneMinus)
@@ -119,32 +130,32 @@ TEST_P(ChecksTest, validateName4IsTheFileNameCheck)
     // Two UTF-8 bytes a letter: the limit counts bytes of the file name, not characters.
     const QString umlauts((kMaxFileNameBytes - kFileNameSuffixBytes) / 2, QChar(0xE4));
     const Case cases[] = {
-            {"shot", 1, true},
-            {"shot.png", 1, true},
-            {" a", 1, true},
-            {"a b", 1, true},
-            {"Bildschirmfoto 1,5", 1, true},
-            {"", 1, false},
-            {".shot", 1, false},
-            {"a:b", 1, false},
-            {"   ", 1, false},
-            {"\t", 1, false},
-            {"", 0, false},
-            {"shot", -1, false},
-            {"shot", 5, false},
-            // Linux: "/" separates folders, NUL ends a name.
-            {"a/b", 1, false},
-            {"/", 1, false},
-            {QString::fromUtf16(u"a\0b", 3), 1, false},
-            {longest, 1, true},
-            {longest + QLatin1Char('a'), 1, false},
-            {umlauts, 1, true},
-            {umlauts + QChar(0xE4), 1, false},
+        {"shot", 1, true},
+        {"shot.png", 1, true},
+        {" a", 1, true},
+        {"a b", 1, true},
+        {"Bildschirmfoto 1,5", 1, true},
+        {"", 1, false},
+        {".shot", 1, false},
+        {"a:b", 1, false},
+        {"   ", 1, false},
+        {"\t", 1, false},
+        {"", 0, false},
+        {"shot", -1, false},
+        {"shot", 5, false},
+        // Linux: "/" separates folders, NUL ends a name.
+        {"a/b", 1, false},
+        {"/", 1, false},
+        {QString::fromUtf16(u"a\0b", 3), 1, false},
+        {longest, 1, true},
+        {longest + QLatin1Char('a'), 1, false},
+        {umlauts, 1, true},
+        {umlauts + QChar(0xE4), 1, false},
     };
     for (const Case &c : cases)
         EXPECT_EQ(validateName4(c.text, c.minimum), c.expected)
-                << "validateName4(\"" << c.text.left(20).toStdString() << "\" (" << c.text.size()
-                << " units), " << c.minimum << ")";
+            << "validateName4(\"" << c.text.left(20).toStdString() << "\" (" << c.text.size()
+            << " units), " << c.minimum << ")";
 }
 
 TEST_P(ChecksTest, otherNameChecks)
@@ -175,7 +186,7 @@ TEST_P(ChecksTest, stringContainsNeedsAPartNoLongerThanTheText)
                           {"b", "abc", false},  {"ABC", "b", false}, {"abc", "", false}};
     for (const Case &c : cases)
         EXPECT_EQ(stringContains(c.text, c.part), c.expected)
-                << "\"" << c.text.toStdString() << "\" / \"" << c.part.toStdString() << "\"";
+            << "\"" << c.text.toStdString() << "\" / \"" << c.part.toStdString() << "\"";
 }
 
 TEST_P(ChecksTest, textOperations)
@@ -186,31 +197,31 @@ TEST_P(ChecksTest, textOperations)
     };
     const qint64 huge = std::numeric_limits<qint64>::max();
     const Case cases[] = {
-            {Replace("a b c", " ", ""), "abc"},
-            {Replace("Hello", "L", "x"), "Hexxo"},
-            {Replace("", "a", "b"), ""},
-            {Replace("abc", "", "x"), "abc"},
-            {Replace("aaa", "aa", "b"), "ba"},
-            {Left("abc", 2), "ab"},
-            {Left("abc", 3), "abc"},
-            {Left("abc", 4), ""},
-            {Left("abc", 0), ""},
-            {Left("abc", -1), ""},
-            {Right("abc", 2), "bc"},
-            {Right("abc", 4), ""},
-            {Right("abc", -1), ""},
-            {Mid("abcdef", 2, 3), "cde"},
-            {Mid("abcdef", 0, 6), "abcdef"},
-            {Mid("abcdef", 4, 3), ""},
-            {Mid("abcdef", -1, 2), ""},
-            {Mid("abcdef", 2, 0), ""},
-            {Mid("abcdef", 2, huge), ""},
-            {Mid("abcdef", huge, 2), ""},
-            {Mid("", 0, 1), ""},
-            {RemoveSpace(u(u" \tab c\t\u00A0\u3000")), "ab c"},
-            {RemoveSpace("\na\n"), "\na\n"},
-            {RemoveLines(u(u"\n a \r\n\u2028\u0085")), " a "},
-            {RemoveLines(" a "), " a "},
+        {Replace("a b c", " ", ""), "abc"},
+        {Replace("Hello", "L", "x"), "Hexxo"},
+        {Replace("", "a", "b"), ""},
+        {Replace("abc", "", "x"), "abc"},
+        {Replace("aaa", "aa", "b"), "ba"},
+        {Left("abc", 2), "ab"},
+        {Left("abc", 3), "abc"},
+        {Left("abc", 4), ""},
+        {Left("abc", 0), ""},
+        {Left("abc", -1), ""},
+        {Right("abc", 2), "bc"},
+        {Right("abc", 4), ""},
+        {Right("abc", -1), ""},
+        {Mid("abcdef", 2, 3), "cde"},
+        {Mid("abcdef", 0, 6), "abcdef"},
+        {Mid("abcdef", 4, 3), ""},
+        {Mid("abcdef", -1, 2), ""},
+        {Mid("abcdef", 2, 0), ""},
+        {Mid("abcdef", 2, huge), ""},
+        {Mid("abcdef", huge, 2), ""},
+        {Mid("", 0, 1), ""},
+        {RemoveSpace(u(u" \tab c\t\u00A0\u3000")), "ab c"},
+        {RemoveSpace("\na\n"), "\na\n"},
+        {RemoveLines(u(u"\n a \r\n\u2028\u0085")), " a "},
+        {RemoveLines(" a "), " a "},
     };
     for (const Case &c : cases)
         EXPECT_EQ(c.result, c.expected);
@@ -238,13 +249,13 @@ TEST_P(ChecksTest, characterSetChecks)
         QString text;
         bool withUnderscore, expected;
     };
-    const Case special[] = {{"a_b", true, false},           {"a_b", false, true},
-                            {"a^b", true, true},            {u(u"caf\u00E9"), true, false},
-                            {"a b 1", true, true},          {u(u"a\u2014b"), false, false},
-                            {u(u"a\u20ACb"), true, true},   {"a!b", false, false}};
+    const Case special[]
+        = {{"a_b", true, false},           {"a_b", false, true},  {"a^b", true, true},
+           {u(u"caf\u00E9"), true, false}, {"a b 1", true, true}, {u(u"a\u2014b"), false, false},
+           {u(u"a\u20ACb"), true, true},   {"a!b", false, false}};
     for (const Case &c : special)
         EXPECT_EQ(stringNotContainsSpecial(c.text, c.withUnderscore), c.expected)
-                << c.text.toStdString() << " " << c.withUnderscore;
+            << c.text.toStdString() << " " << c.withUnderscore;
 }
 
 TEST_P(ChecksTest, numbersAreReadLocaleFree)
@@ -254,10 +265,10 @@ TEST_P(ChecksTest, numbersAreReadLocaleFree)
         const char *text;
         double expected;
     };
-    const Case cases[] = {{"12abc", 12},  {"", 0},        {"abc", 0},   {"-0.5", -0.5},
-                          {"+.5", 0.5},   {"inf", 0},     {"nan", 0},   {"-inf", 0},
-                          {"0x1A", 0},    {"1e3", 1000},  {"1,5", 1},   {" 7", 7},
-                          {".", 0},       {"5.", 5},      {"1440.5", 1440.5}};
+    const Case cases[]
+        = {{"12abc", 12}, {"", 0},    {"abc", 0},  {"-0.5", -0.5}, {"+.5", 0.5},
+           {"inf", 0},    {"nan", 0}, {"-inf", 0}, {"0x1A", 0},    {"1e3", 1000},
+           {"1,5", 1},    {" 7", 7},  {".", 0},    {"5.", 5},      {"1440.5", 1440.5}};
     for (const Case &c : cases) {
         EXPECT_EQ(leadingDouble(QString::fromLatin1(c.text)), c.expected) << c.text;
         EXPECT_EQ(leadingFloat(QString::fromLatin1(c.text)), float(c.expected)) << c.text;
@@ -271,13 +282,9 @@ TEST_P(ChecksTest, getHighestFloatStartsFromZero)
         QVariantList values;
         double expected;
     };
-    const Case cases[] = {{{}, 0.0},
-                          {{"-3", "-1"}, 0.0},
-                          {{"2.5", "7", "3"}, 7.0},
-                          {{2.5, "12abc"}, 12.0},
-                          {{"2.5"}, 2.5},
-                          {{"1,5"}, 1.0},
-                          {{QVariantList{9}, "1"}, 1.0}};
+    const Case cases[] = {
+        {{}, 0.0},      {{"-3", "-1"}, 0.0}, {{"2.5", "7", "3"}, 7.0},      {{2.5, "12abc"}, 12.0},
+        {{"2.5"}, 2.5}, {{"1,5"}, 1.0},      {{QVariantList {9}, "1"}, 1.0}};
     for (const Case &c : cases)
         EXPECT_EQ(getHighestFloat(c.values), c.expected);
 }

@@ -26,10 +26,11 @@ QImage withGiflib(const QString &path)
     if (DGifSlurp(gif) != GIF_OK || gif->ImageCount < 1)
         return {};
     const SavedImage &frame = gif->SavedImages[0];
-    const ColorMapObject *map = frame.ImageDesc.ColorMap ? frame.ImageDesc.ColorMap : gif->SColorMap;
+    const ColorMapObject *map
+        = frame.ImageDesc.ColorMap ? frame.ImageDesc.ColorMap : gif->SColorMap;
     if (!map)
         return {};
-    GraphicsControlBlock control{};
+    GraphicsControlBlock control {};
     control.TransparentColor = NO_TRANSPARENT_COLOR;
     DGifSavedExtensionToGCB(gif, 0, &control);
     QImage image(gif->SWidth, gif->SHeight, QImage::Format_ARGB32);
@@ -49,13 +50,13 @@ QImage withGiflib(const QString &path)
 
 QImage withOpenJpeg(const QString &path)
 {
-    opj_stream_t *stream =
-            opj_stream_create_default_file_stream(QFile::encodeName(path).constData(), OPJ_TRUE);
+    opj_stream_t *stream
+        = opj_stream_create_default_file_stream(QFile::encodeName(path).constData(), OPJ_TRUE);
     if (!stream)
         return {};
     std::unique_ptr<opj_stream_t, void (*)(opj_stream_t *)> streamOwner(stream, opj_stream_destroy);
-    std::unique_ptr<opj_codec_t, void (*)(opj_codec_t *)> codec(opj_create_decompress(OPJ_CODEC_JP2),
-                                                                opj_destroy_codec);
+    std::unique_ptr<opj_codec_t, void (*)(opj_codec_t *)> codec(
+        opj_create_decompress(OPJ_CODEC_JP2), opj_destroy_codec);
     opj_dparameters_t parameters;
     opj_set_default_decoder_parameters(&parameters);
     if (!opj_setup_decoder(codec.get(), &parameters))
@@ -72,9 +73,9 @@ QImage withOpenJpeg(const QString &path)
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
             const size_t i = size_t(y) * size_t(w) + size_t(x);
-            result.setPixel(x, y, qRgba(raw->comps[0].data[i], raw->comps[1].data[i],
-                                        raw->comps[2].data[i],
-                                        alpha ? raw->comps[3].data[i] : 255));
+            result.setPixel(x, y,
+                            qRgba(raw->comps[0].data[i], raw->comps[1].data[i],
+                                  raw->comps[2].data[i], alpha ? raw->comps[3].data[i] : 255));
         }
     }
     return result;
@@ -144,8 +145,7 @@ bool writeGifFrames(const QString &path, QSize size, int frames)
     for (int f = 0; ok && f < frames; ++f) {
         const GifByteType control[4] = {0, 10, 0, 0};
         ok = EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, control) == GIF_OK
-                && EGifPutImageDesc(gif, 0, 0, size.width(), size.height(), false, nullptr)
-                        == GIF_OK;
+            && EGifPutImageDesc(gif, 0, 0, size.width(), size.height(), false, nullptr) == GIF_OK;
         for (int y = 0; ok && y < size.height(); ++y)
             ok = EGifPutLine(gif, row.data(), size.width()) == GIF_OK;
     }

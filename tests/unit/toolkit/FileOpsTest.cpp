@@ -1,6 +1,6 @@
+#include "toolkit/FileOps.h"
 #include "TestSupport.h"
 #include "toolkit/AppPaths.h"
-#include "toolkit/FileOps.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,8 @@ TEST(AppPaths, everyEntryLiesDirectlyInsideTheAppFolder)
     const QString folder = appFolder(QStringLiteral("PointerShot"));
     EXPECT_EQ(folder, data + QStringLiteral("/PointerShot"));
     for (const char *entry : kEntries) {
-        const QString path = appEntryPath(QStringLiteral("PointerShot"), QString::fromLatin1(entry));
+        const QString path
+            = appEntryPath(QStringLiteral("PointerShot"), QString::fromLatin1(entry));
         EXPECT_EQ(QFileInfo(path).path(), folder) << entry;
         EXPECT_EQ(QFileInfo(path).fileName(), QString::fromLatin1(entry));
     }
@@ -49,9 +50,9 @@ TEST(AppPaths, nothingIsCached)
 TEST(AppPaths, aNameThatIsNoFolderNameGivesNoPath)
 {
     testsupport::freshDataHome();
-    for (const QString &name : {QString(), QStringLiteral("."), QStringLiteral(".."),
-                                QStringLiteral("a/b"), QStringLiteral("/"),
-                                QString::fromUtf16(u"a\0b", 3)}) {
+    for (const QString &name :
+         {QString(), QStringLiteral("."), QStringLiteral(".."), QStringLiteral("a/b"),
+          QStringLiteral("/"), QString::fromUtf16(u"a\0b", 3)}) {
         EXPECT_TRUE(appFolder(name).isEmpty()) << name.toStdString();
         EXPECT_TRUE(appEntryPath(name, "Settings").isEmpty()) << name.toStdString();
     }
@@ -166,7 +167,8 @@ TEST(FileOps, convertpathURLMarksFolders)
     EXPECT_TRUE(folder.isLocalFile());
     EXPECT_EQ(folder.toLocalFile(), "/tmp/some folder/");
     EXPECT_EQ(file.toLocalFile(), "/tmp/some folder");
-    EXPECT_EQ(convertpathURL("relative", false).toLocalFile(), QDir::current().filePath("relative"));
+    EXPECT_EQ(convertpathURL("relative", false).toLocalFile(),
+              QDir::current().filePath("relative"));
     EXPECT_TRUE(convertpathURL("", true).isEmpty());
 }
 
@@ -174,7 +176,8 @@ TEST(FileOps, bookmarkRoundTrip)
 {
     QTemporaryDir dir;
     for (const bool markedAsFolder : {false, true}) {
-        const QByteArray bookmark = convertURLtoBookmark(convertpathURL(dir.path(), markedAsFolder));
+        const QByteArray bookmark
+            = convertURLtoBookmark(convertpathURL(dir.path(), markedAsFolder));
         ASSERT_FALSE(bookmark.isEmpty());
         const QUrl resolved = convertBookmarktoURL(bookmark);
         EXPECT_EQ(QFileInfo(resolved.toLocalFile()).canonicalFilePath(),

@@ -38,6 +38,5 @@ TEST(Fonts, nothingForAMissingFileOrOneThatIsNoFont)
     text.close();
     EXPECT_FALSE(fontFromFile(dir.filePath("Univercity.otf"), 18));
     EXPECT_FALSE(fontFromFile(dir.filePath("missing.otf"), 18));
-    EXPECT_FALSE(fontFromFile(bundleFontPath("NoSuchFont", "otf"), 18));
-    EXPECT_EQ(bundleFontPath("Univercity", "otf"), QStringLiteral(":/fonts/Univercity.otf"));
+    EXPECT_FALSE(fontFromFile(QString(), 18));
 }

@@ -1,6 +1,6 @@
+#include "toolkit/ImageReader.h"
 #include "Decoders.h"
 #include "PictureSupport.h"
-#include "toolkit/ImageReader.h"
 #include "toolkit/ImageWriter.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +32,7 @@ protected:
 TEST_F(ImageReaderTest, twoPageTiffGivesTheLargestWidthAndHeight)
 {
     ASSERT_TRUE(decoders::writeTiffPages(path("pages.tif"), {{100, 300}, {200, 50}}));
-    EXPECT_EQ(bitmapSizes(path("pages.tif")), (QList<QSize>{{100, 300}, {200, 50}}));
+    EXPECT_EQ(bitmapSizes(path("pages.tif")), (QList<QSize> {{100, 300}, {200, 50}}));
     EXPECT_EQ(imageFileSize(path("pages.tif")), QSizeF(200, 300));
     const QList<QImage> pages = readBitmaps(path("pages.tif"));
     ASSERT_EQ(pages.size(), 2);
@@ -100,8 +100,8 @@ TEST_F(ImageReaderTest, resolutionFromTheFileOrFromTheName)
     {
         const char *name;
         QSizeF dpi;
-    } cases[] = {{"print.jpg", {300, 300}},  {"plain.png", {72, 72}},  {"shot@2x.png", {36, 36}},
-                 {"shot@2X.png", {36, 36}},  {"shot@3X.png", {24, 24}}, {"notes.txt", {0, 0}},
+    } cases[] = {{"print.jpg", {300, 300}}, {"plain.png", {72, 72}},   {"shot@2x.png", {36, 36}},
+                 {"shot@2X.png", {36, 36}}, {"shot@3X.png", {24, 24}}, {"notes.txt", {0, 0}},
                  {"missing.png", {0, 0}}};
     for (const auto &c : cases) {
         const QSizeF found = imageResolution(path(c.name));

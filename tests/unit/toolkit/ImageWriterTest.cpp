@@ -1,6 +1,6 @@
+#include "toolkit/ImageWriter.h"
 #include "Decoders.h"
 #include "PictureSupport.h"
-#include "toolkit/ImageWriter.h"
 #include "toolkit/PictureOps.h"
 
 #include <gtest/gtest.h>
@@ -33,12 +33,12 @@ struct FormatCase
 };
 
 const FormatCase kFormats[] = {
-        {1, "BMP", decoders::withQt, 0, Alpha::None},
-        {2, "GIF", decoders::withGiflib, 0, Alpha::Binary},
-        {3, "JPEG", decoders::withQt, 12, Alpha::None},
-        {4, "JPEG 2000", decoders::withOpenJpeg, 0, Alpha::Full},
-        {5, "PNG", decoders::withQt, 0, Alpha::Full},
-        {6, "TIFF", decoders::withLibtiff, 0, Alpha::Full},
+    {1, "BMP", decoders::withQt, 0, Alpha::None},
+    {2, "GIF", decoders::withGiflib, 0, Alpha::Binary},
+    {3, "JPEG", decoders::withQt, 12, Alpha::None},
+    {4, "JPEG 2000", decoders::withOpenJpeg, 0, Alpha::Full},
+    {5, "PNG", decoders::withQt, 0, Alpha::Full},
+    {6, "TIFF", decoders::withLibtiff, 0, Alpha::Full},
 };
 
 QByteArray readAll(const QString &path)
@@ -50,8 +50,8 @@ QByteArray readAll(const QString &path)
 bool near(QRgb found, QRgb expected, int tolerance)
 {
     return std::abs(qRed(found) - qRed(expected)) <= tolerance
-            && std::abs(qGreen(found) - qGreen(expected)) <= tolerance
-            && std::abs(qBlue(found) - qBlue(expected)) <= tolerance;
+        && std::abs(qGreen(found) - qGreen(expected)) <= tolerance
+        && std::abs(qBlue(found) - qBlue(expected)) <= tolerance;
 }
 
 // A desktop-like picture: a gradient, flat windows with title bars, lines of text and a
@@ -86,8 +86,8 @@ Picture screenshotLike(QSize size)
 Picture alphaPicture()
 {
     Picture picture = Picture::canvas({40, 40});
-    picture = overlayPicture(picture, solidCanvas({20, 20}, QColor::fromRgbF(1, 0, 0, 0.5)),
-                             {20, 20});
+    picture
+        = overlayPicture(picture, solidCanvas({20, 20}, QColor::fromRgbF(1, 0, 0, 0.5)), {20, 20});
     return overlayPicture(picture, solidCanvas({20, 20}, Qt::blue), {20, 0});
 }
 
@@ -104,7 +104,8 @@ TEST_F(ImageWriterTest, everyFormatDecodesWithAnIndependentDecoder)
 {
     for (const FormatCase &f : kFormats) {
         SCOPED_TRACE(f.name);
-        const QString file = path(QStringLiteral("quadrants.") + extensionForFormat(*formatForCode(f.code)));
+        const QString file
+            = path(QStringLiteral("quadrants.") + extensionForFormat(*formatForCode(f.code)));
         ASSERT_TRUE(writeImageFile(quadrants(), file, f.code, 1.0));
         const QImage decoded = f.decode(file);
         ASSERT_EQ(decoded.size(), QSize(40, 40));
@@ -121,7 +122,8 @@ TEST_F(ImageWriterTest, alphaIsKeptWhereTheFormatKeepsIt)
 {
     for (const FormatCase &f : kFormats) {
         SCOPED_TRACE(f.name);
-        const QString file = path(QStringLiteral("alpha.") + extensionForFormat(*formatForCode(f.code)));
+        const QString file
+            = path(QStringLiteral("alpha.") + extensionForFormat(*formatForCode(f.code)));
         ASSERT_TRUE(writeImageFile(alphaPicture(), file, f.code, 1.0));
         const QImage decoded = f.decode(file);
         ASSERT_EQ(decoded.size(), QSize(40, 40));
@@ -179,6 +181,16 @@ TEST_F(ImageWriterTest, lossyFilesShrinkAsTheFactorFalls)
                 EXPECT_NE(data, best);
         }
     }
+    // A flat picture needs less than any budget: a lower factor never makes a file larger.
+    qint64 lossless = 0;
+    for (const double factor : {1.0, 0.95, 0.5, 0.05}) {
+        ASSERT_TRUE(writeImageFile(quadrants(), path("flat.jp2"), 4, factor));
+        const qint64 size = readAll(path("flat.jp2")).size();
+        if (factor == 1.0)
+            lossless = size;
+        EXPECT_LE(size, lossless) << "factor " << factor;
+    }
+
     // Lossless at factor 1: every pixel comes back.
     ASSERT_TRUE(writeImageFile(picture, path("lossless.jp2"), 4, 1.0));
     EXPECT_TRUE(decoders::withOpenJpeg(path("lossless.jp2"))
@@ -225,12 +237,13 @@ TEST_F(ImageWriterTest, failedWritesAreReportedAndLeaveTheOldFile)
         qint64 code;
     };
     std::vector<Case> cases = {
-            {"missing folder", path("missing/shot.png"), quadrants(), 5},
-            {"a folder at the path", m_dir.path(), quadrants(), 5},
-            {"a folder nobody may create files in", "/proc/shot.png", quadrants(), 5},
-            {"no picture", old, Picture(), 5},
-            {"code outside the table", old, quadrants(), 7},
-            {"too large for GIF", old, Picture{QImage(70000, 1, QImage::Format_ARGB32_Premultiplied), {70000, 1}}, 2},
+        {"missing folder", path("missing/shot.png"), quadrants(), 5},
+        {"a folder at the path", m_dir.path(), quadrants(), 5},
+        {"a folder nobody may create files in", "/proc/shot.png", quadrants(), 5},
+        {"no picture", old, Picture(), 5},
+        {"code outside the table", old, quadrants(), 7},
+        {"too large for GIF", old,
+         Picture {QImage(70000, 1, QImage::Format_ARGB32_Premultiplied), {70000, 1}}, 2},
     };
     if (canBlockWrites) // root writes anywhere: the permission case needs an ordinary user
         cases.push_back({"read-only folder", path("readonly/shot.png"), quadrants(), 5});
@@ -256,8 +269,8 @@ TEST_F(ImageWriterTest, aReplacedFileIsNeverSeenHalfWritten)
         ASSERT_TRUE(writeImageFile(pictures[i], target, 5, 1.0));
         expected[i] = readAll(target);
     }
-    std::atomic<bool> done{false};
-    std::atomic<int> reads{0}, torn{0};
+    std::atomic<bool> done {false};
+    std::atomic<int> reads {0}, torn {0};
     std::thread reader([&] {
         while (!done) {
             const QByteArray seen = readAll(target);
@@ -273,7 +286,7 @@ TEST_F(ImageWriterTest, aReplacedFileIsNeverSeenHalfWritten)
     EXPECT_EQ(torn, 0) << "of " << reads << " reads";
     EXPECT_GT(reads, 0);
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1)
-            << "no temporary file is left behind";
+        << "no temporary file is left behind";
 }
 
 TEST_F(ImageWriterTest, extensions)

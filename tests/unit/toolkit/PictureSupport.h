@@ -9,9 +9,9 @@
 // The quadrant fixture and pixel access in the model's geometry (origin at the bottom left).
 namespace picturetest {
 
-inline const QRgb kRed = qRgb(255, 0, 0);      // top-left quadrant
-inline const QRgb kGreen = qRgb(0, 255, 0);    // top-right
-inline const QRgb kBlue = qRgb(0, 0, 255);     // bottom-left
+inline const QRgb kRed = qRgb(255, 0, 0); // top-left quadrant
+inline const QRgb kGreen = qRgb(0, 255, 0); // top-right
+inline const QRgb kBlue = qRgb(0, 0, 255); // bottom-left
 inline const QRgb kYellow = qRgb(255, 255, 0); // bottom-right
 inline const QRgb kClear = qRgba(0, 0, 0, 0);
 
@@ -33,7 +33,7 @@ inline QRgb at(const Picture &picture, int x, int y)
 inline std::string rgba(QRgb c)
 {
     return "(" + std::to_string(qRed(c)) + ", " + std::to_string(qGreen(c)) + ", "
-            + std::to_string(qBlue(c)) + ", " + std::to_string(qAlpha(c)) + ")";
+        + std::to_string(qBlue(c)) + ", " + std::to_string(qAlpha(c)) + ")";
 }
 
 // Every pixel of the model rectangle [x0, x1) x [y0, y1) has the colour.
@@ -45,9 +45,9 @@ inline ::testing::AssertionResult regionIs(const Picture &picture, int x0, int y
             const QRgb found = at(picture, x, y);
             const bool same = qAlpha(colour) == 0 ? qAlpha(found) == 0 : found == colour;
             if (!same)
-                return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is "
-                                                     << rgba(found) << ", expected "
-                                                     << rgba(colour);
+                return ::testing::AssertionFailure()
+                    << "pixel (" << x << ", " << y << ") is " << rgba(found) << ", expected "
+                    << rgba(colour);
         }
     }
     return ::testing::AssertionSuccess();

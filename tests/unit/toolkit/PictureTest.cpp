@@ -184,22 +184,21 @@ TEST(OuterShadow, canvasGrowsByTheMarginOnEverySide)
         QSizeF canvas;
         float margin;
     } cases[] = {
-            {{64, 64}, {64, 64}, 8, {84, 84}, 10},
-            {{64, 64}, {64, 64}, 3, {71.5, 71.5}, 3.75f},
-            {{64, 64}, {64, 64}, 0, {64, 64}, 0},
-            {{100, 50}, {100, 50}, 16, {140, 90}, 20},
-            // The picture's own point size counts, not its pixel density.
-            {{64, 64}, {128, 128}, 8, {84, 84}, 10},
+        {{64, 64}, {64, 64}, 8, {84, 84}, 10},
+        {{64, 64}, {64, 64}, 3, {71.5, 71.5}, 3.75f},
+        {{64, 64}, {64, 64}, 0, {64, 64}, 0},
+        {{100, 50}, {100, 50}, 16, {140, 90}, 20},
+        // The picture's own point size counts, not its pixel density.
+        {{64, 64}, {128, 128}, 8, {84, 84}, 10},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(shadowMargin(c.radius), c.margin) << c.radius;
         EXPECT_EQ(shadowCanvasSize(c.points, c.radius), c.canvas) << c.radius;
-        Picture picture{QImage(c.pixels, QImage::Format_ARGB32_Premultiplied), c.points};
+        Picture picture {QImage(c.pixels, QImage::Format_ARGB32_Premultiplied), c.points};
         picture.image.fill(Qt::white);
         const Picture shadowed = outerShadow(picture, c.radius, Qt::black);
         EXPECT_EQ(shadowed.size, c.canvas) << c.radius;
-        EXPECT_EQ(shadowed.image.size(),
-                  QSize(int(c.canvas.width()), int(c.canvas.height())));
+        EXPECT_EQ(shadowed.image.size(), QSize(int(c.canvas.width()), int(c.canvas.height())));
     }
 }
 

@@ -1,6 +1,6 @@
+#include "toolkit/Resize.h"
 #include "PictureSupport.h"
 #include "toolkit/PictureOps.h"
-#include "toolkit/Resize.h"
 
 #include <gtest/gtest.h>
 
@@ -25,12 +25,9 @@ TEST(Resize, longerSideTakesTheLength)
         QSizeF from;
         double length;
         QSizeF to;
-    } cases[] = {{{1440, 900}, 500, {500, 312.5}},
-                 {{900, 1440}, 500, {312.5, 500}},
-                 {{800, 800}, 500, {500, 500}},
-                 {{100, 50}, 400, {400, 200}},
-                 {{1440, 900}, 144, {144, 90}},
-                 {{1440, 900}, 72, {72, 45}},
+    } cases[] = {{{1440, 900}, 500, {500, 312.5}}, {{900, 1440}, 500, {312.5, 500}},
+                 {{800, 800}, 500, {500, 500}},    {{100, 50}, 400, {400, 200}},
+                 {{1440, 900}, 144, {144, 90}},    {{1440, 900}, 72, {72, 45}},
                  {{2880, 1800}, 600, {600, 375}}};
     for (const auto &c : cases) {
         EXPECT_EQ(sizeForLongerSide(c.from, c.length), c.to);
@@ -62,7 +59,10 @@ TEST(Resize, anInvalidPictureGivesNothingAndOneLogLine)
         const char *name;
         Picture (*resize)(Picture &);
     } cases[] = {{"longer side", [](Picture &p) { return resizeToLongerSide(p, 500); }},
-                 {"exact size", [](Picture &p) { return resizeToSize(p, {10, 10}); }},
+                 {"exact size",
+                  [](Picture &p) {
+                      return resizeToSize(p, {10, 10});
+                  }},
                  {"scale", [](Picture &p) { return rescale(p, 2, 1); }}};
     for (const auto &c : cases) {
         ::testing::internal::CaptureStderr();

@@ -60,6 +60,8 @@ protected:
     }
 
     static double primaryHeight() { return QGuiApplication::primaryScreen()->geometry().height(); }
+    // The primary screen's last pixel, bottom right.
+    static QPoint corner() { return QGuiApplication::primaryScreen()->geometry().bottomRight(); }
 
     FakePointer pointer;
     PointerMonitor monitor;
@@ -75,7 +77,7 @@ TEST_F(PointerMonitorTest, ReportsMotionWithTheOriginAtTheBottomLeft)
     } cases[] = {
         {{300, 200}, {300, primaryHeight() - 200}},
         {{0, 0}, {0, primaryHeight()}},
-        {{1919, 1079}, {1919, primaryHeight() - 1079}},
+        {corner(), {double(corner().x()), primaryHeight() - corner().y()}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.x11.x());
