@@ -34,6 +34,7 @@ class QMenu;
 class QPushButton;
 class QSlider;
 class QTabWidget;
+class QTimer;
 class QWidget;
 
 namespace shell {
@@ -41,6 +42,9 @@ class OutletBinder;
 }
 namespace store {
 class StoreDialogs;
+}
+namespace capture {
+class CaptureDialogs;
 }
 class MenuFreeze;
 class QDialog;
@@ -392,6 +396,96 @@ public:
     Picture takeScreenshot(bool mouseSwitch, bool glowSwitch, double glowSize,
                            double outlineWidth, const QColor &glowFill, const QColor &outline,
                            const QColor &shadowColor, double shadowSize);
+    // The glow and the cursor composited into a capture (capture/screenCapture.cpp); the glow
+    // index is the glow pop-up's item. A new image of the capture's size and pixel layout.
+    QImage appendMouseCursor(const QImage &capture, qint64 glowIndex, double glowSize,
+                             double outlineWidth, const QColor &glowFill, const QColor &outline,
+                             const QColor &shadowColor, double shadowSize);
+    // The clip rectangle of the clip fields and the corner pop-up on the screen of the clip
+    // checks, in screen points with the origin at the bottom left; nothing while no corner is
+    // chosen.
+    std::optional<QRectF> clipRectangle();
+
+    // Live preview (capture/preview.cpp), with the eight decoration settings.
+    bool validatePreview();
+    void setDesktopPicture(bool mouseSwitch, bool glowSwitch, double glowSize,
+                           double outlineWidth, const QColor &glowFill, const QColor &outline,
+                           const QColor &shadowColor, double shadowSize);
+    void setDesktopPictureClipped(bool mouseSwitch, bool glowSwitch, double glowSize,
+                                  double outlineWidth, const QColor &glowFill,
+                                  const QColor &outline, const QColor &shadowColor,
+                                  double shadowSize);
+    Picture overImage2b(const Picture &base, const Picture &overlay, QPointF point);
+
+    // Field validators (capture/fieldValidators.cpp): each reads its own field's text.
+    bool validateFill();
+    bool validateGlow();
+    bool validateShadow();
+    bool validatePoint1a();
+    bool validatePoint1b();
+    bool validateSize1a();
+    bool validateSize1b();
+    bool validatePostion(const QString &text);
+
+    // --- 3b. saving, countdown, marker, print, export ---
+    // Taking and saving a screenshot (capture/screenshotSaving.cpp). A shot that cannot be
+    // written is reported in the status line and the log.
+    bool canTakeScreenshot();
+    void saveScreenshot();
+    Picture makeDesktopPicture(bool mouseSwitch, bool glowSwitch, double glowSize,
+                               double outlineWidth, const QColor &glowFill, const QColor &outline,
+                               const QColor &shadowColor, double shadowSize);
+    Picture makeDesktopPictureClipped(bool mouseSwitch, bool glowSwitch, double glowSize,
+                                      double outlineWidth, const QColor &glowFill,
+                                      const QColor &outline, const QColor &shadowColor,
+                                      double shadowSize);
+    // The wait from the end of a count to the shot, and from a delayed shot to the main
+    // window's return (single-shot, made at the first use).
+    QPointer<QTimer> shotTimer;
+    QPointer<QTimer> windowBackTimer;
+
+    // Countdown (capture/countdown.cpp): dTimer ticks makeDelay once a second; a click on the
+    // badge sends abortScreenshot.
+    void setDelay(qint64 count);
+    void makeDelay();
+    void abortScreenshot();
+    qint64 currentDelay = 0;
+    QPointer<QTimer> dTimer;
+
+    // Print and open-picture commands (capture/printing.cpp).
+    void printPlain();
+    void openFile1();
+    void openImage2(const QString &path, bool restoreMenu);
+
+    // Export sheet (capture/exportSheet.cpp): the sheet, its save panel and progress sheet.
+    // The work steps write nothing.
+    void FileExport1();
+    void exportAsBMP1();
+    void exportAsGIF1();
+    void exportAsJPEG1();
+    void exportAsJ2G1();
+    void exportAsPNG1();
+    void exportAsTIF1();
+    void exportAsBMP2(const QString &path);
+    void exportAsGIF2(const QString &path);
+    void exportAsJPEG2(const QString &path);
+    void exportAsJ2G2(const QString &path);
+    void exportAsPNG2(const QString &path);
+    void exportAsTIF2(const QString &path);
+    void exportAsBMP3(const QString &path);
+    void exportAsGIF3(const QString &path);
+    void exportAsJPEG3(const QString &path);
+    void exportAsJ2G3(const QString &path);
+    void exportAsPNG3(const QString &path);
+    void exportAsTIF3(const QString &path);
+    qint64 formatSelection = 4;
+    QPointer<QDialog> exportSheet;
+    QPointer<QWidget> exportView;
+
+    // The panels and alerts of print, open and export; the real ones unless a test installed
+    // others.
+    capture::CaptureDialogs &captureDialogs();
+    std::shared_ptr<capture::CaptureDialogs> installedCaptureDialogs;
 
 public slots:
     // Text delegate of the ten watched fields; the argument is the edited field.
@@ -458,6 +552,34 @@ public:
     double gLeft = 0, gTop = 0, gWidth = 0, gHeight = 0;
     bool isSearchOpen = false;
     double sLeft = 0, sTop = 0, sWidth = 0, sHeight = 0;
+
+    // --- 5a. toolbar, menu commands, window notifications and frames, titles ---
+    // Toolbar (shell/toolbar.cpp): toolbarItemState by tag; the items take their states from it
+    // at each validation, which follows every change of an entry.
+    void editToolItem(qint64 index, const QString &value);
+    bool validateToolbarItem(QAction *item) const;
+    void validateToolbarItems();
+    // One preview refresh now (delay 0) or once after the delay; pending refreshes are kept
+    // apart, never merged or cancelled.
+    void schedulePreview(int delayMs);
+    // Menu commands (shell/menuCommands.cpp).
+    void allMakersOff();
+    void nonReloadAll();
+    void endOfAlert_contextInfo100(QObject *alert, qint64 returnCode, void *contextInfo);
+    void endOfAlert_contextInfo101(QObject *alert, qint64 returnCode, void *contextInfo);
+    // Every menu item may be enabled; the code sets each item's state itself.
+    bool validateMenuItem(QAction *) const { return true; }
+    // How the help pages are opened; when empty, in the default web browser (tests set it).
+    std::function<void(const QUrl &)> openWebAddress;
+    // The frames of the two further windows into the Windows table (shell/windowNotifications.cpp).
+    void gradationSaveFrame();
+    void searchSaveFrame();
+
+    // --- 5b. introduction, badge, backgrounds, drop area ---
+    // Shows introduction page 1 to 20 (shell/introduction.cpp): its picture, its number in
+    // introductionPage, its text and its badge in the colour; other numbers change nothing.
+    // The paging buttons are left to the paging actions.
+    void showIntroductionPage(qint64 page, const QColor &badgeColor);
 
 public slots:
     // Pointer position: the 0.1 s timer shows mouseLocation in positionLabel1.

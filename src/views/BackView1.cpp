@@ -1,3 +1,6 @@
 #include "views/BackView1.h"
 
-BackView1::BackView1(QWidget *parent) : QWidget(parent) { }
+BackView1::BackView1(QWidget *parent)
+    : views::SolidBackground({0, 0, double(26 / 255.0f), 1}, parent)
+{
+}

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QWidget>
+#include "views/SolidBackground.h"
 
-// A background painted in one fixed very dark blue.
-class BackView1 : public QWidget
+// A very dark blue background.
+class BackView1 : public views::SolidBackground
 {
     Q_OBJECT
 

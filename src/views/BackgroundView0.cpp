@@ -1,3 +1,3 @@
 #include "views/BackgroundView0.h"
 
-BackgroundView0::BackgroundView0(QWidget *parent) : QWidget(parent) { }
+BackgroundView0::BackgroundView0(QWidget *parent) : views::SolidBackground({0, 0, 0, 1}, parent) { }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QWidget>
+#include "views/SolidBackground.h"
 
-// A background painted in one fixed colour.
-class BackgroundView0 : public QWidget
+// A black background.
+class BackgroundView0 : public views::SolidBackground
 {
     Q_OBJECT
 

@@ -1,3 +1,6 @@
 #include "views/BackgroundView1.h"
 
-BackgroundView1::BackgroundView1(QWidget *parent) : QWidget(parent) { }
+BackgroundView1::BackgroundView1(QWidget *parent)
+    : views::GradientBackground(views::looks::backgroundView1, parent)
+{
+}

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QWidget>
+#include "views/GradientBackground.h"
 
-// A background filled with a linear colour gradient.
-class BackgroundView1 : public QWidget
+// A blue gradient running upward, leaning 12 degrees to the right.
+class BackgroundView1 : public views::GradientBackground
 {
     Q_OBJECT
 

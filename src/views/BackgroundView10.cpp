@@ -1,8 +1,15 @@
 #include "views/BackgroundView10.h"
 
-BackgroundView10::BackgroundView10(QWidget *parent) : QWidget(parent) { }
+#include <QResizeEvent>
 
-void BackgroundView10::refresh()
+BackgroundView10::BackgroundView10(QWidget *parent)
+    : views::GradientBackground(views::looks::backgroundView10, parent)
 {
-    update();
+}
+
+void BackgroundView10::resizeEvent(QResizeEvent *event)
+{
+    views::GradientBackground::resizeEvent(event);
+    if (hasBeenBuilt())
+        makeGradation();
 }

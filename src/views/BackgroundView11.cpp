@@ -1,3 +1,6 @@
 #include "views/BackgroundView11.h"
 
-BackgroundView11::BackgroundView11(QWidget *parent) : QWidget(parent) { }
+BackgroundView11::BackgroundView11(QWidget *parent)
+    : views::GradientBackground(views::looks::backgroundView11, parent)
+{
+}

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QWidget>
+#include "views/GradientBackground.h"
 
-// A background filled with a linear colour gradient.
-class BackgroundView11 : public QWidget
+// An orange to yellow gradient from left to right, 230 points wide.
+class BackgroundView11 : public views::GradientBackground
 {
     Q_OBJECT
 

@@ -1,3 +1,6 @@
 #include "views/BackgroundView12.h"
 
-BackgroundView12::BackgroundView12(QWidget *parent) : QWidget(parent) { }
+BackgroundView12::BackgroundView12(QWidget *parent)
+    : views::GradientBackground(views::looks::backgroundView12, parent)
+{
+}

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QWidget>
+#include "views/GradientBackground.h"
 
-// A background filled with a linear colour gradient.
-class BackgroundView12 : public QWidget
+// A grey gradient from the top edge down through black, 6400 points wide.
+class BackgroundView12 : public views::GradientBackground
 {
     Q_OBJECT
 

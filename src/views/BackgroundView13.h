@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QWidget>
+#include "views/GradientBackground.h"
 
-// A background filled with a linear colour gradient.
-class BackgroundView13 : public QWidget
+// A light to dark green gradient from the top edge down.
+class BackgroundView13 : public views::GradientBackground
 {
     Q_OBJECT
 

@@ -1,3 +1,6 @@
 #include "views/BackgroundView14.h"
 
-BackgroundView14::BackgroundView14(QWidget *parent) : QWidget(parent) { }
+BackgroundView14::BackgroundView14(QWidget *parent)
+    : views::GradientBackground(views::looks::backgroundView14, parent)
+{
+}

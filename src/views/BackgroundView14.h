@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QWidget>
+#include "views/GradientBackground.h"
 
-// A background filled with a linear colour gradient.
-class BackgroundView14 : public QWidget
+// A pale blue gradient from the top edge down, 356 x 6500 points whatever its frame.
+class BackgroundView14 : public views::GradientBackground
 {
     Q_OBJECT
 

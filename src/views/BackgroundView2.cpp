@@ -1,3 +1,6 @@
 #include "views/BackgroundView2.h"
 
-BackgroundView2::BackgroundView2(QWidget *parent) : QWidget(parent) { }
+BackgroundView2::BackgroundView2(QWidget *parent)
+    : views::SolidBackground({double(0.35f), double(0.36f), double(0.37f), 1}, parent)
+{
+}

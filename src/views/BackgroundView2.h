@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QWidget>
+#include "views/SolidBackground.h"
 
-// A background painted in one fixed colour.
-class BackgroundView2 : public QWidget
+// A dark grey background with a faint blue cast.
+class BackgroundView2 : public views::SolidBackground
 {
     Q_OBJECT
 

@@ -1,3 +1,3 @@
 #include "views/BackgroundView3.h"
 
-BackgroundView3::BackgroundView3(QWidget *parent) : QWidget(parent) { }
+BackgroundView3::BackgroundView3(QWidget *parent) : views::SolidBackground({0, 0, 0, 0}, parent) { }

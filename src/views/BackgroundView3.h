@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QWidget>
+#include "views/SolidBackground.h"
 
-// A background painted in one fixed colour.
-class BackgroundView3 : public QWidget
+// A fully transparent background: it clears what lies under it.
+class BackgroundView3 : public views::SolidBackground
 {
     Q_OBJECT
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QWidget>
+#include "views/SolidBackground.h"
 
-// A background painted in one fixed colour.
-class BackgroundView4 : public QWidget
+// A dark grey background.
+class BackgroundView4 : public views::SolidBackground
 {
     Q_OBJECT
 

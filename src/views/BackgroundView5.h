@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QWidget>
+#include "views/SolidBackground.h"
 
-// A background painted in one fixed colour.
-class BackgroundView5 : public QWidget
+// A dark grey background, the same as BackgroundView4.
+class BackgroundView5 : public views::SolidBackground
 {
     Q_OBJECT
 

@@ -13,6 +13,7 @@
 #include "views/BackgroundView4.h"
 #include "views/BackgroundView5.h"
 #include "views/ColorWell.h"
+#include "views/InterfaceWake.h"
 #include "views/countView.h"
 #include "views/displayView.h"
 #include "views/dropView.h"
@@ -26,6 +27,15 @@ QWidget *make(QWidget *parent)
 {
     return new View(parent);
 }
+
+// The views that build their picture when the interface file wakes them.
+template<class View>
+QWidget *makeWoken(QWidget *parent)
+{
+    auto *view = new View(parent);
+    wakeWhenLaidOut(view, [view] { view->awakeFromNib(); });
+    return view;
+}
 } // namespace
 
 QList<ViewClass> programViewClasses()
@@ -34,20 +44,20 @@ QList<ViewClass> programViewClasses()
         {"displayView", &make<displayView>},
         {"countView", &make<countView>},
         {"markView", &make<markView>},
-        {"dropView", &make<dropView>},
+        {"dropView", &makeWoken<dropView>},
         {"BackView1", &make<BackView1>},
         {"ColorWell", &make<ColorWell>},
         {"BackgroundView0", &make<BackgroundView0>},
-        {"BackgroundView1", &make<BackgroundView1>},
+        {"BackgroundView1", &makeWoken<BackgroundView1>},
         {"BackgroundView2", &make<BackgroundView2>},
         {"BackgroundView3", &make<BackgroundView3>},
         {"BackgroundView4", &make<BackgroundView4>},
         {"BackgroundView5", &make<BackgroundView5>},
-        {"BackgroundView10", &make<BackgroundView10>},
-        {"BackgroundView11", &make<BackgroundView11>},
-        {"BackgroundView12", &make<BackgroundView12>},
-        {"BackgroundView13", &make<BackgroundView13>},
-        {"BackgroundView14", &make<BackgroundView14>},
+        {"BackgroundView10", &makeWoken<BackgroundView10>},
+        {"BackgroundView11", &makeWoken<BackgroundView11>},
+        {"BackgroundView12", &makeWoken<BackgroundView12>},
+        {"BackgroundView13", &makeWoken<BackgroundView13>},
+        {"BackgroundView14", &makeWoken<BackgroundView14>},
     };
 }
 

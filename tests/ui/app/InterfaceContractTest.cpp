@@ -82,7 +82,7 @@ QList<Outlet> expectedOutlets()
         {"window", "QMainWindow"},
         {"gradationWindow", "QWidget"},
         {"searchWindow", "BackView1"},
-        {"introductionWindow", "BackgroundView11"},
+        {"introductionWindow", "BackView1"},
         {"delayWindow4", "BackgroundView3"},
         {"markerWindow5", "BackgroundView3"},
         {"accessoryView1p", "QWidget"},

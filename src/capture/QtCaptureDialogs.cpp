@@ -1,0 +1,89 @@
+#include "capture/CaptureDialogs.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTextEdit>
+
+namespace capture {
+
+namespace {
+
+QString typeFilter(const QStringList &types)
+{
+    QStringList patterns;
+    for (const QString &type : types)
+        patterns << QStringLiteral("*.") + type;
+    return QStringLiteral("(%1)").arg(patterns.join(QLatin1Char(' ')));
+}
+
+class QtDialogs : public CaptureDialogs
+{
+public:
+    void print(QWidget *parent, QPrinter &printer, QTextEdit &view) override
+    {
+        QPrintDialog dialog(&printer, parent);
+        dialog.setWindowModality(Qt::ApplicationModal);
+        if (dialog.exec() == QDialog::Accepted)
+            view.print(&printer);
+    }
+
+    void warn(QWidget *parent, const QString &message) override
+    {
+        QMessageBox box(QMessageBox::Warning, QString(), message, QMessageBox::Ok, parent);
+        box.setTextFormat(Qt::PlainText);
+        box.setWindowModality(Qt::ApplicationModal);
+        box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+        box.exec();
+    }
+
+    std::optional<QString> chooseFileToOpen(QWidget *parent, const QString &startFolder,
+                                            const QString &title, const QString &message,
+                                            const QStringList &types) override
+    {
+        QFileDialog dialog(parent, title, startFolder);
+        dialog.setWindowModality(Qt::ApplicationModal);
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setOption(QFileDialog::ReadOnly); // no new folders
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setNameFilter(typeFilter(types));
+        if (!message.isEmpty())
+            dialog.setLabelText(QFileDialog::LookIn, message);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return std::nullopt;
+        return dialog.selectedFiles().constFirst();
+    }
+
+    std::optional<QString> chooseFileToSave(QWidget *parent, const QString &startFolder,
+                                            const QString &title, const QString &message,
+                                            const QString &defaultName,
+                                            const QString &extension) override
+    {
+        QFileDialog dialog(parent, title, startFolder);
+        dialog.setWindowModality(Qt::ApplicationModal);
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setNameFilter(typeFilter({extension}));
+        dialog.setDefaultSuffix(extension);
+        dialog.selectFile(defaultName + QLatin1Char('.') + extension);
+        if (!message.isEmpty())
+            dialog.setLabelText(QFileDialog::LookIn, message);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return std::nullopt;
+        return dialog.selectedFiles().constFirst();
+    }
+};
+
+} // namespace
+
+std::shared_ptr<CaptureDialogs> qtCaptureDialogs()
+{
+    return std::make_shared<QtDialogs>();
+}
+
+} // namespace capture

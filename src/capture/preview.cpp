@@ -1,0 +1,87 @@
+// The live preview: a fresh composed capture, masked outside the clip region when clipping is
+// usable, fitted on black into the preview pane.
+#include "AppDelegate.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+
+#include "capture/PreviewPicture.h"
+#include "toolkit/Numbers.h"
+#include "toolkit/PictureOps.h"
+#include "views/ColorWell.h"
+#include "views/displayView.h"
+
+namespace {
+
+QSizeF paneSize(const displayView *pane)
+{
+    return QSizeF(pane->size());
+}
+
+} // namespace
+
+void AppDelegate::setPreview()
+{
+    const bool mouseSwitch = mouseButton1->isChecked();
+    const bool glowSwitch = glowButton1->isChecked();
+    const double glowSize = toolkit::leadingFloat(sizeCombobox1a->currentText());
+    const double outlineWidth = toolkit::leadingFloat(sizeCombobox1b->currentText());
+    const double shadowSize = toolkit::leadingFloat(sizeCombobox1c->currentText());
+    const QColor fill = colorButton1a->qColor();
+    const QColor outline = colorButton1b->qColor();
+    const QColor shadow = colorButton1d->qColor();
+    if (validatePreview() && clipButton1->isChecked()) {
+        setDesktopPictureClipped(mouseSwitch, glowSwitch, glowSize, outlineWidth, fill, outline,
+                                 shadow, shadowSize);
+    } else {
+        setDesktopPicture(mouseSwitch, glowSwitch, glowSize, outlineWidth, fill, outline, shadow,
+                          shadowSize);
+    }
+}
+
+bool AppDelegate::validatePreview()
+{
+    bool regionUsable = true;
+    if (clipButton1->checkState() != Qt::Unchecked) {
+        // All four run, even after one fails.
+        const bool a = validatePoint1a();
+        const bool b = validatePoint1b();
+        const bool c = validateSize1a();
+        const bool d = validateSize1b();
+        regionUsable = startPButton1->currentIndex() >= 1 && a && b && c && d;
+    }
+    const bool glowUsable = mouseButton1->checkState() == Qt::Unchecked
+        || glowButton1->checkState() == Qt::Unchecked || (validateFill() && validateGlow());
+    return regionUsable && glowUsable;
+}
+
+void AppDelegate::setDesktopPicture(bool mouseSwitch, bool glowSwitch, double glowSize,
+                                    double outlineWidth, const QColor &glowFill,
+                                    const QColor &outline, const QColor &shadowColor,
+                                    double shadowSize)
+{
+    const QSizeF pane = paneSize(displayview);
+    const Picture shot = takeScreenshot(mouseSwitch, glowSwitch, glowSize, outlineWidth, glowFill,
+                                        outline, shadowColor, shadowSize);
+    displayview->setImage(capture::fittedPreview(shot, pane));
+}
+
+void AppDelegate::setDesktopPictureClipped(bool mouseSwitch, bool glowSwitch, double glowSize,
+                                           double outlineWidth, const QColor &glowFill,
+                                           const QColor &outline, const QColor &shadowColor,
+                                           double shadowSize)
+{
+    const QSizeF pane = paneSize(displayview);
+    const QSizeF screen = getScreensize(true);
+    const std::optional<QRectF> clip = clipRectangle();
+    const Picture mask
+        = clip ? capture::clipMask(screen, colorButton1c->qColor(), *clip, isRetina()) : Picture();
+    const Picture shot = takeScreenshot(mouseSwitch, glowSwitch, glowSize, outlineWidth, glowFill,
+                                        outline, shadowColor, shadowSize);
+    displayview->setImage(capture::fittedPreview(capture::maskedCapture(shot, mask), pane));
+}
+
+Picture AppDelegate::overImage2b(const Picture &base, const Picture &overlay, QPointF point)
+{
+    return toolkit::overlayPicture(base, overlay, point);
+}

@@ -1,0 +1,214 @@
+// Taking and saving a screenshot: whether one may be taken, the take command, the file name in
+// the destination folder, the picture (whole or clipped, scaled) and the write.
+#include "AppDelegate.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QTimer>
+
+#include "capture/CountdownLayout.h"
+#include "capture/CursorComposition.h"
+#include "capture/ShotFile.h"
+#include "capture/ShotPicture.h"
+#include "platform/Log.h"
+#include "shell/Localized.h"
+#include "store/StoreControls.h"
+#include "toolkit/Numbers.h"
+#include "views/ColorWell.h"
+
+namespace {
+
+// How long the red message of a shot that was not saved stays.
+constexpr int failureMessageMs = 4000;
+
+bool isOn(const QCheckBox *box)
+{
+    return box->checkState() != Qt::Unchecked;
+}
+
+// The eight decoration settings as the controls hold them now (the glow index is the
+// capture's own business).
+struct Decoration
+{
+    bool mouseSwitch = false;
+    bool glowSwitch = false;
+    capture::GlowSettings glow;
+};
+
+Decoration readDecoration(const AppDelegate &c)
+{
+    Decoration d {c.mouseButton1->isChecked(), c.glowButton1->isChecked(), {}};
+    d.glow.size = toolkit::leadingFloat(c.sizeCombobox1a->currentText());
+    d.glow.outlineWidth = toolkit::leadingFloat(c.sizeCombobox1b->currentText());
+    d.glow.fill = c.colorButton1a->qColor();
+    d.glow.outline = c.colorButton1b->qColor();
+    d.glow.shadowColor = c.colorButton1d->qColor();
+    d.glow.shadowSize = toolkit::leadingFloat(c.sizeCombobox1c->currentText());
+    return d;
+}
+
+// A single-shot timer of the controller, made at its first use.
+QTimer *oneShot(AppDelegate &c, QPointer<QTimer> &timer, int milliseconds)
+{
+    if (!timer) {
+        timer = new QTimer(&c);
+        timer->setSingleShot(true);
+    }
+    timer->setInterval(milliseconds);
+    timer->disconnect(&c);
+    return timer;
+}
+
+} // namespace
+
+bool AppDelegate::canTakeScreenshot()
+{
+    // All six run, even after one fails (the clip check recolours its fields).
+    const bool folder = fileExists(pathControl1->text());
+    const bool name = validateName4(fileField1->text(), 1);
+    invalidView2->setVisible(!name);
+    const bool glow = !glowButton1->isChecked() || (validateFill() && validateGlow());
+    const bool clip = !clipButton1->isChecked() || canClip();
+    const bool point = !overrideButton1->isChecked()
+        || (validatePostion(xField1->text()) && validatePostion(yField1->text()));
+    const bool shadow
+        = !glowButton1->isChecked() || (validateFill() && validateGlow() && validateShadow());
+    return folder && name && glow && clip && point && shadow;
+}
+
+void AppDelegate::validateTakeScreenshot()
+{
+    const bool can = canTakeScreenshot();
+    setMenuItemEnabled(screenshotTake, can);
+    editToolItem(1, can ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void AppDelegate::takeScreenshot()
+{
+    if (isDelayOpen)
+        return;
+    if (delayButton1->isChecked()) {
+        window->hide();
+        isWindowOpen = false;
+        setDelay(delayPButton1->currentIndex() + 2);
+        return;
+    }
+    saveScreenshot();
+}
+
+namespace {
+
+void reportShotFailure(AppDelegate &c, const QString &path, const QString &why)
+{
+    platform::logMessage(QStringLiteral("The screenshot was not saved as %1: %2").arg(path, why));
+    store::showStatus(c.statusLabel1, localized(QStringLiteral("statusMessageShotNotSaved")), 1, 0,
+                      0);
+    QTimer::singleShot(failureMessageMs, &c, &AppDelegate::hideStatus1a);
+}
+
+// Writes the picture under the numbered name from number on: first to a hidden file in the
+// folder, then published under a name no file has, so no shot replaces another, not even one
+// that appeared while this one was written.
+bool writeNumbered(AppDelegate &c, const Picture &picture, const capture::ShotName &name,
+                   qint64 number, const capture::ShotFormat &format, double quality)
+{
+    const QString wanted = name.path(number);
+    if (!c.fileExists(name.folder)) {
+        reportShotFailure(c, wanted, QStringLiteral("the destination folder does not exist"));
+        return false;
+    }
+    const QString temporary = capture::temporaryShotPath(name.folder);
+    if (!c.exportImages1(picture, temporary, format.code, picture.size, quality)) {
+        QFile::remove(temporary);
+        reportShotFailure(c, wanted, QStringLiteral("the image writer failed"));
+        return false;
+    }
+    const capture::PublishResult published = capture::publishNumbered(temporary, name, number);
+    if (!published.ok()) {
+        reportShotFailure(c, wanted, published.error);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void AppDelegate::saveScreenshot()
+{
+    const bool overwrite = writeButton1->isChecked();
+    const QString base = fileField1->text();
+    const std::optional<capture::ShotFormat> format
+        = capture::shotFormat(formatPButton1->currentIndex());
+    const capture::ShotName name {pathControl1->text(), base,
+                                  format ? format->extension : QString()};
+
+    // The name is fixed before the capture is made.
+    qint64 number = 0;
+    if (!overwrite) {
+        number = capture::firstFreeNumber(name, isOn(generalCheckbox04p),
+                                          [this](const QString &path) { return fileExists(path); });
+    }
+    const QString path = name.path(number);
+
+    // Checked again here: a loaded snapshot can bring back a name that the field check refuses.
+    if (!format) {
+        reportShotFailure(*this, path, QStringLiteral("no image format is chosen"));
+    } else if (!validateName4(base, 1)) {
+        reportShotFailure(*this, path, QStringLiteral("the file name cannot be used"));
+    } else {
+        const double quality = capture::writtenQuality(*format, compressPButton1->currentIndex());
+        const Decoration d = readDecoration(*this);
+        const bool clipped = validatePreview() && clipButton1->isChecked();
+        const capture::GlowSettings &g = d.glow;
+        const Picture picture = clipped
+            ? makeDesktopPictureClipped(d.mouseSwitch, d.glowSwitch, g.size, g.outlineWidth, g.fill,
+                                        g.outline, g.shadowColor, g.shadowSize)
+            : makeDesktopPicture(d.mouseSwitch, d.glowSwitch, g.size, g.outlineWidth, g.fill,
+                                 g.outline, g.shadowColor, g.shadowSize);
+        if (overwrite) {
+            if (!exportImages1(picture, path, format->code, picture.size, quality))
+                reportShotFailure(*this, path, QStringLiteral("the image writer failed"));
+        } else {
+            writeNumbered(*this, picture, name, number, *format, quality);
+        }
+    }
+
+    // After a delayed shot the main window comes back, whether or not the file was written.
+    if (!isWindowOpen) {
+        QTimer *back = oneShot(*this, windowBackTimer, capture::kWindowBackAfterShotMs);
+        connect(back, &QTimer::timeout, this, [this] {
+            window->show();
+            isWindowOpen = true;
+        });
+        back->start();
+    }
+}
+
+Picture AppDelegate::makeDesktopPicture(bool mouseSwitch, bool glowSwitch, double glowSize,
+                                        double outlineWidth, const QColor &glowFill,
+                                        const QColor &outline, const QColor &shadowColor,
+                                        double shadowSize)
+{
+    const Picture capture = takeScreenshot(mouseSwitch, glowSwitch, glowSize, outlineWidth,
+                                           glowFill, outline, shadowColor, shadowSize);
+    return capture::wholeShot(capture, capture::shotScale(scalePButton1->currentIndex()));
+}
+
+Picture AppDelegate::makeDesktopPictureClipped(bool mouseSwitch, bool glowSwitch, double glowSize,
+                                               double outlineWidth, const QColor &glowFill,
+                                               const QColor &outline, const QColor &shadowColor,
+                                               double shadowSize)
+{
+    const Picture capture = takeScreenshot(mouseSwitch, glowSwitch, glowSize, outlineWidth,
+                                           glowFill, outline, shadowColor, shadowSize);
+    const std::optional<QRectF> clip = clipRectangle();
+    if (!clip)
+        return {};
+    return capture::clippedShot(capture, *clip, isRetina(),
+                                capture::shotScale(scalePButton1->currentIndex()));
+}

@@ -1,0 +1,279 @@
+// The capture controls through the real main window: field checks and colours, the clip check
+// and its warning, the switches' rules, and which changes make a new preview.
+#include "CaptureApp.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace {
+
+class Controls : public capturetest::CaptureApp
+{
+protected:
+    void SetUp() override
+    {
+        CaptureApp::SetUp();
+        if (HasFatalFailure())
+            return;
+        screen = d.getScreensize(true);
+        ASSERT_GT(screen.width(), 400);
+        ASSERT_GT(screen.height(), 400);
+    }
+    void setRegion(int corner, const QString &x, const QString &y, const QString &w,
+                   const QString &h)
+    {
+        d.startPButton1->setCurrentIndex(corner);
+        d.pointField1a->setText(x);
+        d.pointField1b->setText(y);
+        d.sizeField1a->setText(w);
+        d.sizeField1b->setText(h);
+    }
+    QString width(int add = 0) const { return QString::number(int(screen.width()) + add); }
+    QString height(int add = 0) const { return QString::number(int(screen.height()) + add); }
+    QSizeF screen;
+};
+
+const QColor black(Qt::black);
+const QColor red(Qt::red);
+
+TEST_F(Controls, ClipCheckNeedsACornerFourValidFieldsAndTheFit)
+{
+    const int w = int(screen.width());
+    const int h = int(screen.height());
+    const QString n = QStringLiteral("%1");
+    const struct
+    {
+        const char *name;
+        int corner;
+        QString x, y, w, h;
+        bool usable;
+        bool fieldsValid[4];
+    } cases[] = {
+        {"valid", 1, "0", "0", "200", "200", true, {true, true, true, true}},
+        {"no corner", 0, "0", "0", "200", "200", false, {true, true, true, true}},
+        {"width reaches the edge",
+         2,
+         n.arg(w - 200),
+         "0",
+         "200",
+         "200",
+         true,
+         {true, true, true, true}},
+        {"one point too wide",
+         3,
+         n.arg(w - 199),
+         "0",
+         "200",
+         "200",
+         false,
+         {true, true, true, true}},
+        {"height reaches the edge",
+         4,
+         "0",
+         n.arg(h - 300),
+         "200",
+         "300",
+         true,
+         {true, true, true, true}},
+        {"one point too high",
+         4,
+         "0",
+         n.arg(h - 299),
+         "200",
+         "300",
+         false,
+         {true, true, true, true}},
+        {"size too small", 1, "0", "0", "199", "200", false, {true, true, false, true}},
+        {"offset beyond the screen",
+         1,
+         n.arg(w + 1),
+         n.arg(h + 1),
+         "200",
+         "200",
+         false,
+         {false, false, true, true}},
+        {"signs and fractions", 1, "+5", "12.5", "-200", "", false, {false, false, false, false}},
+        {"wide but no fit", 1, "10", "0", "5000", "200", false, {true, true, true, true}},
+    };
+    for (const auto &c : cases) {
+        setRegion(c.corner, c.x, c.y, c.w, c.h);
+        EXPECT_EQ(d.canClip(), c.usable) << c.name;
+        QLineEdit *fields[] = {d.pointField1a, d.pointField1b, d.sizeField1a, d.sizeField1b};
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(textColour(fields[i]), c.fieldsValid[i] ? black : red) << c.name << " " << i;
+    }
+}
+
+TEST_F(Controls, ClipWarningShowsOnlyWhileClippingIsAskedFor)
+{
+    const struct
+    {
+        bool usable;
+        bool clipping;
+        bool warning;
+    } cases[] = {
+        {false, false, false},
+        {false, true, true},
+        {true, true, false},
+        {true, false, false},
+    };
+    for (const auto &c : cases) {
+        setRegion(1, "0", "0", c.usable ? "200" : "20", "200");
+        d.clipButton1->setChecked(c.clipping);
+        d.clipButton1Clicked(d.clipButton1);
+        EXPECT_EQ(!d.invalidView4->isHidden(), c.warning) << c.usable << c.clipping;
+        EXPECT_EQ(d.addButton1->isEnabled(), c.usable);
+        EXPECT_EQ(d.presetAdd->isEnabled(), c.usable);
+    }
+}
+
+TEST_F(Controls, MouseSwitchRulesTheGlowAndOverrideSwitches)
+{
+    d.mouseButton1->setChecked(true);
+    d.glowButton1->setChecked(true);
+    d.overrideButton1->setChecked(true);
+    d.mouseButton1->setChecked(false);
+    d.mouse1Clicked(d.mouseButton1);
+    EXPECT_FALSE(d.glowButton1->isChecked());
+    EXPECT_FALSE(d.overrideButton1->isChecked());
+
+    for (QCheckBox *box : {d.glowButton1, d.overrideButton1}) {
+        box->setChecked(true); // the click has ticked it
+        if (box == d.glowButton1)
+            d.glow1Clicked(box);
+        else
+            d.override1Clicked(box);
+        EXPECT_FALSE(box->isChecked()) << box->objectName().toStdString();
+    }
+
+    d.mouseButton1->setChecked(true);
+    d.mouse1Clicked(d.mouseButton1);
+    d.glowButton1->setChecked(true);
+    d.glow1Clicked(d.glowButton1);
+    EXPECT_TRUE(d.glowButton1->isChecked());
+}
+
+TEST_F(Controls, EachWatchedFieldIsCheckedColouredAndRefreshesAsItShould)
+{
+    struct Case
+    {
+        QWidget *field;
+        QString valid, invalid;
+        bool refreshesPreview;
+    };
+    const Case table[] = {
+        {d.sizeCombobox1a, "1024", "1024.5", true},
+        {d.sizeCombobox1b, "256", "257", true},
+        {d.sizeCombobox1c, "128", "128.5", true},
+        {d.xField1, "512.3", "", true},
+        {d.yField1, "-4", "4a", true},
+        {d.fileField1, "shot", ".shot", false},
+        {d.pointField1a, "0", "007", true},
+        {d.pointField1b, "10", "-1", true},
+        {d.sizeField1a, "200", "199", true},
+        {d.sizeField1b, "5000", "0", true},
+    };
+    for (const Case &c : table) {
+        const std::string name = c.field->objectName().toStdString();
+        markPreview();
+        type(c.field, c.invalid);
+        EXPECT_EQ(textColour(c.field), red) << name;
+        EXPECT_EQ(previewUnchanged(), !c.refreshesPreview) << name;
+        markPreview();
+        type(c.field, c.valid);
+        EXPECT_EQ(textColour(c.field), black) << name;
+        EXPECT_EQ(previewUnchanged(), !c.refreshesPreview) << name;
+    }
+    // The file-name warning follows the file name.
+    type(d.fileField1, QStringLiteral("a/b"));
+    EXPECT_FALSE(d.invalidView2->isHidden());
+    type(d.fileField1, QStringLiteral("shot"));
+    EXPECT_TRUE(d.invalidView2->isHidden());
+
+    // Another object: nothing happens.
+    markPreview();
+    d.controlTextDidChange(d.pathControl1);
+    EXPECT_TRUE(previewUnchanged());
+}
+
+TEST_F(Controls, EditingAClipFieldRefreshesTheClipState)
+{
+    setRegion(1, "0", "0", "200", "200");
+    d.clipButton1->setChecked(true);
+    type(d.sizeField1a, QStringLiteral("20"));
+    EXPECT_FALSE(d.invalidView4->isHidden());
+    EXPECT_FALSE(d.addButton1->isEnabled());
+    type(d.sizeField1a, QStringLiteral("200"));
+    EXPECT_TRUE(d.invalidView4->isHidden());
+    EXPECT_TRUE(d.addButton1->isEnabled());
+}
+
+TEST_F(Controls, ActionsMakeANewPreview)
+{
+    using Action = void (AppDelegate::*)(QObject *);
+    const Action actions[] = {
+        &AppDelegate::mouse1Clicked,    &AppDelegate::mousePopSelected,
+        &AppDelegate::glowPopSelected,  &AppDelegate::size1aChanged,
+        &AppDelegate::size1bChanged,    &AppDelegate::size1cChanged,
+        &AppDelegate::color1aSelected,  &AppDelegate::color1bSelected,
+        &AppDelegate::color1dSelected,  &AppDelegate::startPopup1Selected,
+        &AppDelegate::color1cSelected,  &AppDelegate::clipButton1Clicked,
+        &AppDelegate::override1Clicked, &AppDelegate::glow1Clicked,
+    };
+    int index = 0;
+    for (const Action action : actions) {
+        markPreview();
+        (d.*action)(nullptr);
+        EXPECT_FALSE(previewUnchanged()) << "action " << index;
+        ++index;
+    }
+}
+
+TEST_F(Controls, MaskedPreviewNeedsAUsableRegionAndGlow)
+{
+    const struct
+    {
+        const char *name;
+        bool clip;
+        int corner;
+        const char *sizeW;
+        bool mouse, glow;
+        const char *glowSize;
+        bool expected;
+    } cases[] = {
+        {"nothing asked", false, 0, "20", false, false, "x", true},
+        {"clip without corner", true, 0, "200", false, false, "24", false},
+        {"clip with region", true, 1, "200", false, false, "24", true},
+        {"clip with small region", true, 1, "199", false, false, "24", false},
+        // The fit is not tested here.
+        {"clip past the edge", true, 1, "99999", false, false, "24", true},
+        {"bad glow size, glow on", true, 1, "200", true, true, "1025", false},
+        {"bad glow size, glow off", true, 1, "200", true, false, "1025", true},
+        {"bad glow size, mouse off", true, 1, "200", false, true, "1025", true},
+    };
+    for (const auto &c : cases) {
+        setRegion(c.corner, "0", "0", QString::fromUtf8(c.sizeW), "200");
+        d.clipButton1->setChecked(c.clip);
+        d.mouseButton1->setChecked(c.mouse);
+        d.glowButton1->setChecked(c.glow);
+        d.sizeCombobox1a->setEditText(QString::fromUtf8(c.glowSize));
+        d.sizeCombobox1b->setEditText(QStringLiteral("2"));
+        EXPECT_EQ(d.validatePreview(), c.expected) << c.name;
+    }
+}
+
+TEST_F(Controls, PreviewFillsThePaneWithBlackWhenThereIsNoCapture)
+{
+    // The offscreen platform has no desktop to read.
+    d.setPreview();
+    const Picture &shown = d.displayview->myImage();
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_EQ(shown.size.width(), d.displayview->width());
+    EXPECT_EQ(shown.image.pixel(0, 0), qRgb(0, 0, 0));
+}
+
+} // namespace

@@ -1,0 +1,202 @@
+// Paging through the introduction, its texts and badges, the don't-show box and closing.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+
+#include "LaunchedApp.h"
+#include "shell/Bundle.h"
+#include "shell/IntroductionPages.h"
+#include "shell/Localized.h"
+
+namespace {
+
+const QRgb orange = qRgb(255, 128, 0);
+const QRgb red = qRgb(255, 0, 0);
+
+class Introduction : public introtest::LaunchedApp
+{
+protected:
+    // The badge's fill, read where no digit reaches: just inside the top of the disc.
+    QRgb badgeFill() const
+    {
+        const QImage badge = c.countView7->pixmap().toImage();
+        return badge.isNull() ? 0 : badge.pixelColor(16, 2).rgba();
+    }
+    void forward(int times)
+    {
+        for (int i = 0; i < times; ++i)
+            c.forwardButton7->click();
+    }
+    void back(int times)
+    {
+        for (int i = 0; i < times; ++i)
+            c.backButton7->click();
+    }
+    // The General table's value of switch 02, read afresh.
+    QString storedSwitch02()
+    {
+        const QStringList kept = c.checkboxArray;
+        c.checkboxArray.clear();
+        c.populateDB2();
+        const QString value = c.checkboxArray.value(1);
+        c.checkboxArray = kept;
+        return value;
+    }
+};
+
+TEST_F(Introduction, StartsOnPageOneWithAnOrangeBadge)
+{
+    EXPECT_EQ(c.introductionPage, 1);
+    EXPECT_TRUE(c.introductionWindow->isVisible());
+    EXPECT_EQ(badgeFill(), orange);
+    const QImage badge = c.countView7->pixmap().toImage();
+    EXPECT_EQ(badge.size(), QSize(32, 32));
+    EXPECT_EQ(qAlpha(badge.pixel(0, 0)), 0);
+    EXPECT_EQ(c.introductionLabel7->text(),
+              localized(QStringLiteral("introductionDescript1")).arg(c.appName));
+}
+
+TEST_F(Introduction, PagingThroughBothEnds)
+{
+    struct Step
+    {
+        int forward, back; // clicks, in this order
+        qint64 page;
+        QRgb fill;
+        bool backEnabled, forwardEnabled;
+    };
+    const Step steps[] = {
+        {1, 0, 2, orange, true, true}, // forward from 1
+        {17, 0, 19, orange, true, true}, // in between: the buttons stay
+        {1, 0, 20, red, true, false}, // forward from 19
+        {0, 1, 19, orange, true, true}, // back from 20
+        {0, 17, 2, orange, true, true},  {0, 1, 1, red, false, true}, // back from 2
+        {1, 0, 2, orange, true, true},
+    };
+    for (const Step &s : steps) {
+        forward(s.forward);
+        back(s.back);
+        const auto row = shell::introductionPage(s.page);
+        ASSERT_TRUE(row);
+        EXPECT_EQ(c.introductionPage, s.page);
+        EXPECT_EQ(badgeFill(), s.fill) << "page " << s.page;
+        EXPECT_EQ(c.backButton7->isEnabled(), s.backEnabled) << "page " << s.page;
+        EXPECT_EQ(c.forwardButton7->isEnabled(), s.forwardEnabled) << "page " << s.page;
+        EXPECT_EQ(c.introView7->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+                  shell::bundleImage(row->picture).convertToFormat(QImage::Format_RGB32))
+            << "page " << s.page;
+    }
+}
+
+TEST_F(Introduction, ButtonsAtTheEndsChangeNothing)
+{
+    // The interface file may leave the button enabled at an end.
+    c.backButton7->setEnabled(true);
+    const qint64 before = c.introView7->pixmap().cacheKey();
+    const qint64 badgeBefore = c.countView7->pixmap().cacheKey();
+    c.backButton7->click();
+    EXPECT_EQ(c.introductionPage, 1);
+    EXPECT_EQ(c.countView7->pixmap().cacheKey(), badgeBefore);
+    EXPECT_EQ(c.introView7->pixmap().cacheKey(), before);
+    EXPECT_TRUE(c.backButton7->isEnabled());
+
+    forward(19);
+    ASSERT_EQ(c.introductionPage, 20);
+    c.forwardButton7->setEnabled(true);
+    const qint64 last = c.countView7->pixmap().cacheKey();
+    c.forward7Clicked(c.forwardButton7);
+    EXPECT_EQ(c.introductionPage, 20);
+    EXPECT_EQ(c.countView7->pixmap().cacheKey(), last);
+    EXPECT_EQ(badgeFill(), red);
+}
+
+TEST_F(Introduction, PageTextsTakeTheNameWhereTheirPageSaysSo)
+{
+    c.appName = QStringLiteral("Shot%2App");
+    for (qint64 page = 2; page <= 20; ++page) {
+        forward(1);
+        const auto row = shell::introductionPage(page);
+        ASSERT_TRUE(row);
+        const QString raw = localized(row->textKey);
+        const QString shown = c.introductionLabel7->text();
+        if (row->nameArguments == 0) {
+            EXPECT_EQ(shown, raw) << "page " << page;
+            continue;
+        }
+        EXPECT_EQ(shown.count(c.appName), raw.count(QStringLiteral("%1"))) << "page " << page;
+        EXPECT_GE(shown.count(c.appName), 1) << "page " << page;
+        EXPECT_FALSE(shown.contains(QStringLiteral("%1"))) << "page " << page;
+    }
+}
+
+TEST_F(Introduction, PercentSignsOfAPlainPageAreShownAsWritten)
+{
+    forward(3);
+    ASSERT_EQ(c.introductionPage, 4);
+    EXPECT_TRUE(c.introductionLabel7->text().contains(QStringLiteral("100%")));
+    EXPECT_EQ(c.introductionLabel7->text(), localized(QStringLiteral("introductionDescript4")));
+}
+
+TEST_F(Introduction, DontShowBoxStoresSwitch02AndSetsThePreferencesBox)
+{
+    const QString inMemory = c.checkboxArray.value(1);
+    ASSERT_EQ(storedSwitch02(), QStringLiteral("0"));
+
+    c.noshowButton7->click();
+    ASSERT_TRUE(c.noshowButton7->isChecked());
+    EXPECT_TRUE(c.generalCheckbox02p->isChecked());
+    EXPECT_EQ(storedSwitch02(), QStringLiteral("1"));
+    EXPECT_EQ(c.checkboxArray.value(1), inMemory);
+
+    c.noshowButton7->click();
+    EXPECT_FALSE(c.generalCheckbox02p->isChecked());
+    EXPECT_EQ(storedSwitch02(), QStringLiteral("0"));
+
+    // A box in the mixed state counts as off.
+    c.generalCheckbox02p->setChecked(true);
+    c.noshowButton7->setTristate(true);
+    c.noshowButton7->setCheckState(Qt::PartiallyChecked);
+    c.dontshowClicked(c.noshowButton7);
+    EXPECT_FALSE(c.generalCheckbox02p->isChecked());
+    EXPECT_EQ(storedSwitch02(), QStringLiteral("0"));
+}
+
+TEST_F(Introduction, DontShowBoxWithoutTheDatabaseStillSetsTheBoxes)
+{
+    QFile::remove(c.filePath2());
+    c.noshowButton7->click();
+    EXPECT_TRUE(c.generalCheckbox02p->isChecked());
+    EXPECT_TRUE(c.noshowButton7->isChecked());
+}
+
+TEST_F(Introduction, ClosingEnablesTheQuickTourAndKeepsThePage)
+{
+    ASSERT_FALSE(c.appQuicktour->isEnabled());
+    forward(19);
+    const qint64 badge = c.countView7->pixmap().cacheKey();
+    c.introductionWindow->close();
+    EXPECT_FALSE(c.introductionWindow->isVisible());
+    EXPECT_TRUE(c.appQuicktour->isEnabled());
+    EXPECT_TRUE(c.introductionWindowOpen);
+
+    c.appQuicktour->trigger();
+    EXPECT_TRUE(c.introductionWindow->isVisible());
+    EXPECT_EQ(c.introductionPage, 20);
+    EXPECT_EQ(c.countView7->pixmap().cacheKey(), badge);
+    EXPECT_EQ(badgeFill(), red);
+    EXPECT_FALSE(c.forwardButton7->isEnabled());
+}
+
+TEST_F(Introduction, ClosingWhileTheMenuIsFrozenEnablesTheQuickTourAfterwards)
+{
+    c.saveMenuStatus();
+    c.introductionWindow->close();
+    c.loadMenuStatus();
+    EXPECT_TRUE(c.appQuicktour->isEnabled());
+}
+
+} // namespace

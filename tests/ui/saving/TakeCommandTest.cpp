@@ -1,0 +1,167 @@
+// Whether a shot may be taken, the take command's enabling, and the report of a shot that
+// could not be written.
+#include "SavingApp.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "shell/Localized.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class TakeCommand : public savingtest::SavingTest
+{
+protected:
+    void SetUp() override
+    {
+        SavingTest::SetUp();
+        ASSERT_TRUE(folder.isValid());
+        // A shot that may be taken: an existing folder and a plain name, every switch off.
+        c().pathControl1->setText(folder.path());
+        c().fileField1->setText(QStringLiteral("shot"));
+        for (QCheckBox *box : {c().glowButton1, c().clipButton1, c().overrideButton1,
+                               c().delayButton1, c().writeButton1})
+            box->setChecked(false);
+        c().sizeCombobox1a->setEditText(QStringLiteral("24"));
+        c().sizeCombobox1b->setEditText(QStringLiteral("2"));
+        c().sizeCombobox1c->setEditText(QStringLiteral("4"));
+        c().xField1->setText(QStringLiteral("100"));
+        c().yField1->setText(QStringLiteral("100"));
+    }
+
+    QTemporaryDir folder;
+};
+
+} // namespace
+
+TEST_F(TakeCommand, EachConditionDecidesAndTheTakeCommandFollows)
+{
+    struct Case
+    {
+        const char *what;
+        std::function<void(AppDelegate &)> change;
+        bool can;
+        bool nameWarning;
+    };
+    const Case cases[] = {
+        {"all well", [](AppDelegate &) {}, true, false},
+        {"folder missing",
+         [](AppDelegate &d) { d.pathControl1->setText(QStringLiteral("/no/such/folder")); }, false,
+         false},
+        {"empty name", [](AppDelegate &d) { d.fileField1->clear(); }, false, true},
+        {"name with a slash", [](AppDelegate &d) { d.fileField1->setText(QStringLiteral("a/b")); },
+         false, true},
+        {"name too long", [](AppDelegate &d) { d.fileField1->setText(QString(250, 'a')); }, false,
+         true},
+        {"glow on, glow size too large",
+         [](AppDelegate &d) {
+             d.glowButton1->setChecked(true);
+             d.sizeCombobox1a->setEditText(QStringLiteral("1025"));
+         },
+         false, false},
+        {"glow off, glow size too large",
+         [](AppDelegate &d) { d.sizeCombobox1a->setEditText(QStringLiteral("1025")); }, true,
+         false},
+        {"glow on, shadow too large",
+         [](AppDelegate &d) {
+             d.glowButton1->setChecked(true);
+             d.sizeCombobox1c->setEditText(QStringLiteral("129"));
+         },
+         false, false},
+        {"clip on, no corner",
+         [](AppDelegate &d) {
+             d.clipButton1->setChecked(true);
+             d.startPButton1->setCurrentIndex(0);
+         },
+         false, false},
+        {"override on, y empty",
+         [](AppDelegate &d) {
+             d.overrideButton1->setChecked(true);
+             d.yField1->clear();
+         },
+         false, false},
+        {"override off, y empty", [](AppDelegate &d) { d.yField1->clear(); }, true, false},
+        {"mouse switch is not consulted",
+         [](AppDelegate &d) { d.mouseButton1->setChecked(!d.mouseButton1->isChecked()); }, true,
+         false},
+    };
+    for (const Case &k : cases) {
+        SetUp();
+        k.change(c());
+        EXPECT_EQ(c().canTakeScreenshot(), k.can) << k.what;
+        EXPECT_EQ(c().invalidView2->isVisibleTo(c().window), k.nameWarning) << k.what;
+        c().validateTakeScreenshot();
+        EXPECT_EQ(c().screenshotTake->isEnabled(), k.can) << k.what;
+        ASSERT_GE(c().toolbarItemState.size(), 2);
+        EXPECT_EQ(c().toolbarItemState.at(1), k.can ? QStringLiteral("1") : QStringLiteral("0"))
+            << k.what;
+    }
+}
+
+TEST_F(TakeCommand, ShotThatCannotBeWrittenIsReported)
+{
+    struct Case
+    {
+        const char *what;
+        std::function<void(AppDelegate &)> change;
+    };
+    const Case cases[] = {
+        {"folder gone",
+         [this](AppDelegate &d) {
+             d.pathControl1->setText(folder.filePath(QStringLiteral("gone")));
+         }},
+        {"folder gone, overwrite on",
+         [this](AppDelegate &d) {
+             d.pathControl1->setText(folder.filePath(QStringLiteral("gone")));
+             d.writeButton1->setChecked(true);
+         }},
+        // A loaded snapshot can bring back a name that the field check refuses.
+        {"name with a slash",
+         [](AppDelegate &d) { d.fileField1->setText(QStringLiteral("../escape")); }},
+        {"name with NUL", [](AppDelegate &d) { d.fileField1->setText(QString(QChar(0))); }},
+        {"no format", [](AppDelegate &d) { d.formatPButton1->setCurrentIndex(-1); }},
+    };
+    for (const Case &k : cases) {
+        SetUp();
+        c().statusLabel1->hide();
+        k.change(c());
+        c().saveScreenshot();
+        EXPECT_TRUE(c().statusLabel1->isVisibleTo(c().window)) << k.what;
+        EXPECT_EQ(c().statusLabel1->text(), localized(QStringLiteral("statusMessageShotNotSaved")))
+            << k.what;
+        EXPECT_EQ(c().statusLabel1->palette().color(QPalette::WindowText), QColor(Qt::red))
+            << k.what;
+        EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).isEmpty()) << k.what;
+        EXPECT_FALSE(QFileInfo::exists(folder.filePath(QStringLiteral("escape.png")))) << k.what;
+    }
+    EXPECT_FALSE(localized(QStringLiteral("statusMessageShotNotSaved")).isEmpty());
+}
+
+TEST_F(TakeCommand, MainWindowComesBackAfterADelayedShotThatFailed)
+{
+    c().pathControl1->setText(folder.filePath(QStringLiteral("gone")));
+    c().window->hide();
+    c().isWindowOpen = false;
+    c().saveScreenshot();
+    ASSERT_TRUE(savingtest::fire(c().windowBackTimer));
+    EXPECT_TRUE(c().window->isVisible());
+    EXPECT_TRUE(c().isWindowOpen);
+}
+
+TEST_F(TakeCommand, ImmediateShotKeepsTheMainWindowShown)
+{
+    c().takeScreenshot();
+    EXPECT_TRUE(c().window->isVisible());
+    EXPECT_TRUE(c().isWindowOpen);
+    EXPECT_FALSE(c().isDelayOpen);
+    EXPECT_FALSE(c().windowBackTimer && c().windowBackTimer->isActive());
+}

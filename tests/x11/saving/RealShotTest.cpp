@@ -1,0 +1,166 @@
+// Real shots of the Xvfb desktop through the controller: a known window painted on the screen
+// is found in the written files, whole and clipped, numbered and after a countdown.
+#include "Decoders.h"
+#include "SavingApp.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPainter>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+using savingtest::waitFor;
+
+namespace {
+
+// Four colours, one a quadrant, at a known place near the screen's top-right corner (no window
+// manager under Xvfb: the window lands where it is put).
+class KnownWindow : public QWidget
+{
+public:
+    KnownWindow()
+    {
+        setWindowFlags(Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint
+                       | Qt::WindowStaysOnTopHint);
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        setGeometry(QRect(QPoint(screen.width() - 320, 40), size));
+    }
+    static constexpr QSize size {200, 150};
+    static QRgb quadrant(int x, int y)
+    {
+        const bool right = x >= size.width() / 2;
+        const bool bottom = y >= size.height() / 2;
+        if (!bottom)
+            return right ? qRgb(0, 200, 0) : qRgb(200, 0, 0);
+        return right ? qRgb(230, 230, 0) : qRgb(0, 0, 200);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        for (int y : {0, size.height() / 2})
+            for (int x : {0, size.width() / 2})
+                painter.fillRect(x, y, size.width() / 2, size.height() / 2, QColor(quadrant(x, y)));
+    }
+};
+
+class RealShot : public savingtest::SavingTest
+{
+protected:
+    void SetUp() override
+    {
+        SavingTest::SetUp();
+        ASSERT_TRUE(folder.isValid());
+        known.show();
+        known.raise();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&known));
+        QTest::qWait(200);
+
+        c().pathControl1->setText(folder.path());
+        c().fileField1->setText(QStringLiteral("shot"));
+        for (QCheckBox *box :
+             {c().mouseButton1, c().glowButton1, c().clipButton1, c().overrideButton1,
+              c().delayButton1, c().writeButton1, c().generalCheckbox04p})
+            box->setChecked(false);
+        c().formatPButton1->setCurrentIndex(4); // PNG
+        c().scalePButton1->setCurrentIndex(0);
+    }
+    QString shot(const char *name) const { return folder.filePath(QLatin1String(name)); }
+
+    // The known window's colours at the middle of its four quadrants, in a picture where the
+    // window's top-left corner is at origin and one window pixel is scale pixels.
+    static bool showsKnownWindow(const QImage &image, QPoint origin, int scale)
+    {
+        for (const QPoint &p :
+             {QPoint(50, 37), QPoint(150, 37), QPoint(50, 112), QPoint(150, 112)}) {
+            const QPoint at = origin + p * scale;
+            if (!image.rect().contains(at)
+                || (image.pixel(at) | 0xff000000u) != KnownWindow::quadrant(p.x(), p.y()))
+                return false;
+        }
+        return true;
+    }
+
+    QTemporaryDir folder;
+    KnownWindow known;
+};
+
+} // namespace
+
+TEST_F(RealShot, WholeScreenIsWrittenAndNumbered)
+{
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    c().saveScreenshot();
+    c().saveScreenshot();
+    c().generalCheckbox04p->setChecked(true);
+    c().fileField1->setText(QStringLiteral("other"));
+    c().saveScreenshot();
+
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              (QStringList {"other_001.png", "shot.png", "shot_001.png"}));
+    for (const char *name : {"shot.png", "shot_001.png", "other_001.png"}) {
+        const QImage image = decoders::withQt(shot(name));
+        ASSERT_EQ(image.size(), screen) << name;
+        EXPECT_TRUE(showsKnownWindow(image, known.geometry().topLeft(), 1)) << name;
+    }
+    // The shot gets the permissions of any new file here, not those of a private temporary.
+    QFile plain(folder.filePath(QStringLiteral("plain")));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    EXPECT_EQ(QFileInfo(shot("shot_001.png")).permissions(), QFileInfo(plain).permissions());
+}
+
+TEST_F(RealShot, ClippedShotIsTheRegionScaled)
+{
+    // The region from the top-right corner that starts at the known window's top-left corner.
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    const QRect window = known.geometry();
+    c().clipButton1->setChecked(true);
+    c().startPButton1->setCurrentIndex(2);
+    c().pointField1a->setText(QString::number(screen.width() - window.left() - 200));
+    c().pointField1b->setText(QString::number(window.top()));
+    c().sizeField1a->setText(QStringLiteral("200"));
+    c().sizeField1b->setText(QStringLiteral("200"));
+    c().scalePButton1->setCurrentIndex(1);
+    c().formatPButton1->setCurrentIndex(5); // TIFF
+    c().saveScreenshot();
+
+    const QImage image = decoders::withLibtiff(shot("shot.tif"));
+    ASSERT_EQ(image.size(), QSize(400, 400));
+    EXPECT_TRUE(showsKnownWindow(image, QPoint(0, 0), 2));
+}
+
+TEST_F(RealShot, OverwriteReplacesTheBaseName)
+{
+    QFile old(shot("shot.png"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    c().writeButton1->setChecked(true);
+    c().saveScreenshot();
+    EXPECT_TRUE(
+        showsKnownWindow(decoders::withQt(shot("shot.png")), known.geometry().topLeft(), 1));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+TEST_F(RealShot, DelayedShotIsTakenAfterTheCountWithoutTheMainWindow)
+{
+    c().delayButton1->setChecked(true);
+    c().delayPButton1->setCurrentIndex(0);
+    c().takeScreenshot();
+    EXPECT_FALSE(c().window->isVisible());
+    ASSERT_TRUE(waitFor([&] { return QFileInfo::exists(shot("shot.png")); }, 6000));
+    EXPECT_TRUE(waitFor([&] { return c().window->isVisible() && c().isWindowOpen; }, 2000));
+    EXPECT_TRUE(
+        showsKnownWindow(decoders::withQt(shot("shot.png")), known.geometry().topLeft(), 1));
+}
