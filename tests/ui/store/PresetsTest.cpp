@@ -32,7 +32,7 @@ protected:
         testsupport::freshDataHome();
         app = std::make_unique<StoreApp>();
         ASSERT_TRUE(app->errors.isEmpty()) << app->errors.join(QLatin1Char('\n')).toStdString();
-        setRegion(1, "10", "20", "100", "80");
+        setRegion(1, "10", "20", "300", "200");
     }
     AppDelegate &d() { return app->delegate; }
     void setRegion(int corner, const char *x, const char *y, const char *w, const char *h)
@@ -72,8 +72,7 @@ protected:
 
 #define REQUIRE_CLIP_CHECK()                                                                       \
     do {                                                                                           \
-        if (!d().canClip())                                                                        \
-            GTEST_SKIP() << "the clip check does not accept a region yet";                         \
+        ASSERT_TRUE(d().canClip()) << "the clip check refuses the fixture region";                 \
     } while (false)
 
 TEST_F(Presets, NoFileMeansAnEmptyPopupAndDisabledCommands)
@@ -129,9 +128,8 @@ TEST_F(Presets, NamesTheAddDialogAccepts)
 
 TEST_F(Presets, ARegionTheClipCheckRefusesOpensNoDialog)
 {
-    setRegion(0, "10", "20", "100", "80");
-    if (d().canClip())
-        GTEST_SKIP() << "the clip check accepts a region without a corner";
+    setRegion(0, "10", "20", "300", "200");
+    ASSERT_FALSE(d().canClip()) << "the clip check accepts a region without a corner";
     d().add1Clicked(nullptr);
     EXPECT_TRUE(app->dialogs->prompts.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(d().filePath4()));
@@ -142,14 +140,14 @@ TEST_F(Presets, AddingKeepsTheFieldTextsAndAppliesTheFirstPreset)
     REQUIRE_CLIP_CHECK();
     d().colorButton1c->setColor({0.25, 0.5, 0.75, 1});
     ASSERT_TRUE(add(QStringLiteral("first")));
-    setRegion(2, "30", "40", "200", "150");
+    setRegion(2, "30", "40", "400", "250");
     d().colorButton1c->setColor({1, 0, 0, 1});
     ASSERT_TRUE(add(QStringLiteral("second")));
 
     const auto records = stored();
     ASSERT_EQ(records.size(), 2);
     EXPECT_EQ(records.at(1).value("start").toString(), QStringLiteral("2"));
-    EXPECT_EQ(records.at(1).value("wid").toString(), QStringLiteral("200"));
+    EXPECT_EQ(records.at(1).value("wid").toString(), QStringLiteral("400"));
     EXPECT_EQ(records.at(1).value("x1").toString() + records.at(1).value("x2").toString()
                   + records.at(1).value("x3").toString(),
               QStringLiteral("000"));
@@ -163,7 +161,7 @@ TEST_F(Presets, AddingKeepsTheFieldTextsAndAppliesTheFirstPreset)
     // The first preset is selected and applied, colour included.
     EXPECT_EQ(d().presetPButton1->currentIndex(), 0);
     EXPECT_EQ(d().pointField1a->text(), QStringLiteral("10"));
-    EXPECT_EQ(d().sizeField1a->text(), QStringLiteral("100"));
+    EXPECT_EQ(d().sizeField1a->text(), QStringLiteral("300"));
     EXPECT_EQ(d().startPButton1->currentIndex(), 1);
     EXPECT_EQ(d().colorButton1c->color(), (Color {0.25, 0.5, 0.75, 1}));
     EXPECT_TRUE(d().presetDelete->isEnabled());
