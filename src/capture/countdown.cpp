@@ -11,7 +11,7 @@
 #include <QTimer>
 
 #include "capture/CountdownLayout.h"
-#include "toolkit/Numbers.h"
+#include "capture/MarkerWindow.h"
 #include "views/countView.h"
 
 namespace {
@@ -73,14 +73,8 @@ void AppDelegate::setDelay(qint64 count)
     if (isMarkerOpen)
         markerWindow5->close(); // the flag and the menu items stay as they are
     if (generalCheckbox08p->checkState() == Qt::Unchecked && overrideButton1->isChecked()) {
-        markerWindow5->setWindowOpacity(1.0);
-        markerWindow5->setMask(
-            capture::crosshairShape(markerWindow5->size(), capture::kCrosshairLineWidth));
-        placeWindow(markerWindow5,
-                    capture::markerOrigin(toolkit::leadingFloat(xField1->text()),
-                                          toolkit::leadingFloat(yField1->text())));
         isMarkerOpen = true;
-        markerWindow5->show();
+        capture::showMarkerWindow(*this);
         markerShow->setEnabled(false);
         markerHide->setEnabled(false);
     }

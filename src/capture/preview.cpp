@@ -5,8 +5,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 
+#include "capture/DecorationControls.h"
 #include "capture/PreviewPicture.h"
-#include "toolkit/Numbers.h"
 #include "toolkit/PictureOps.h"
 #include "views/ColorWell.h"
 #include "views/displayView.h"
@@ -22,20 +22,14 @@ QSizeF paneSize(const displayView *pane)
 
 void AppDelegate::setPreview()
 {
-    const bool mouseSwitch = mouseButton1->isChecked();
-    const bool glowSwitch = glowButton1->isChecked();
-    const double glowSize = toolkit::leadingFloat(sizeCombobox1a->currentText());
-    const double outlineWidth = toolkit::leadingFloat(sizeCombobox1b->currentText());
-    const double shadowSize = toolkit::leadingFloat(sizeCombobox1c->currentText());
-    const QColor fill = colorButton1a->qColor();
-    const QColor outline = colorButton1b->qColor();
-    const QColor shadow = colorButton1d->qColor();
+    const capture::Decoration d = capture::readDecoration(*this);
+    const capture::GlowSettings &g = d.glow;
     if (validatePreview() && clipButton1->isChecked()) {
-        setDesktopPictureClipped(mouseSwitch, glowSwitch, glowSize, outlineWidth, fill, outline,
-                                 shadow, shadowSize);
+        setDesktopPictureClipped(d.mouseSwitch, d.glowSwitch, g.size, g.outlineWidth, g.fill,
+                                 g.outline, g.shadowColor, g.shadowSize);
     } else {
-        setDesktopPicture(mouseSwitch, glowSwitch, glowSize, outlineWidth, fill, outline, shadow,
-                          shadowSize);
+        setDesktopPicture(d.mouseSwitch, d.glowSwitch, g.size, g.outlineWidth, g.fill, g.outline,
+                          g.shadowColor, g.shadowSize);
     }
 }
 

@@ -12,14 +12,12 @@
 #include <QTimer>
 
 #include "capture/CountdownLayout.h"
-#include "capture/CursorComposition.h"
+#include "capture/DecorationControls.h"
 #include "capture/ShotFile.h"
 #include "capture/ShotPicture.h"
 #include "platform/Log.h"
 #include "shell/Localized.h"
 #include "store/StoreControls.h"
-#include "toolkit/Numbers.h"
-#include "views/ColorWell.h"
 
 namespace {
 
@@ -29,27 +27,6 @@ constexpr int failureMessageMs = 4000;
 bool isOn(const QCheckBox *box)
 {
     return box->checkState() != Qt::Unchecked;
-}
-
-// The eight decoration settings as the controls hold them now (the glow index is the
-// capture's own business).
-struct Decoration
-{
-    bool mouseSwitch = false;
-    bool glowSwitch = false;
-    capture::GlowSettings glow;
-};
-
-Decoration readDecoration(const AppDelegate &c)
-{
-    Decoration d {c.mouseButton1->isChecked(), c.glowButton1->isChecked(), {}};
-    d.glow.size = toolkit::leadingFloat(c.sizeCombobox1a->currentText());
-    d.glow.outlineWidth = toolkit::leadingFloat(c.sizeCombobox1b->currentText());
-    d.glow.fill = c.colorButton1a->qColor();
-    d.glow.outline = c.colorButton1b->qColor();
-    d.glow.shadowColor = c.colorButton1d->qColor();
-    d.glow.shadowSize = toolkit::leadingFloat(c.sizeCombobox1c->currentText());
-    return d;
 }
 
 // A single-shot timer of the controller, made at its first use.
@@ -162,7 +139,7 @@ void AppDelegate::saveScreenshot()
         reportShotFailure(*this, path, QStringLiteral("the file name cannot be used"));
     } else {
         const double quality = capture::writtenQuality(*format, compressPButton1->currentIndex());
-        const Decoration d = readDecoration(*this);
+        const capture::Decoration d = capture::readDecoration(*this);
         const bool clipped = validatePreview() && clipButton1->isChecked();
         const capture::GlowSettings &g = d.glow;
         const Picture picture = clipped

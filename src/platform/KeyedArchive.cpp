@@ -3,7 +3,6 @@
 #include "platform/Log.h"
 #include "platform/PlistSupport.h"
 
-#include <QSaveFile>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -311,13 +310,7 @@ bool writeColorArchive(const QString &path, const QList<ArchivedColor> &colors)
         logMessage(QStringLiteral("cannot encode the colour archive for %1").arg(path));
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bin, qint64(length)) != qint64(length)
-        || !file.commit()) {
-        logMessage(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
-        return false;
-    }
-    return true;
+    return plistsupport::writeWholeFile(path, bin, qint64(length));
 }
 
 std::optional<QList<ArchivedColor>> readColorArchive(const QString &path)

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <limits>
 #include <vector>
 
@@ -275,6 +276,16 @@ bool isBinary(const QByteArray &bytes)
 }
 
 } // namespace
+
+bool writeWholeFile(const QString &path, const char *bytes, qint64 length)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes, length) != length || !file.commit()) {
+        logMessage(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+        return false;
+    }
+    return true;
+}
 
 std::optional<int> nestingDepth(const QByteArray &bytes, int limit)
 {

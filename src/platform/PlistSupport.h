@@ -42,6 +42,10 @@ inline constexpr int maxNesting = 256;
 // (the reason logged, naming the path) otherwise.
 std::optional<QByteArray> readBoundedFile(const QString &path, qint64 maxBytes);
 
+// Writes the bytes as the whole file, atomically: the old file stays as it was unless every byte
+// was written. False (the reason logged, naming the path) when it could not be written.
+bool writeWholeFile(const QString &path, const char *bytes, qint64 length);
+
 // The deepest container nesting of an XML or binary property list, or nothing when the binary
 // structure is damaged (offsets or references out of range, a cycle) or nesting exceeds limit.
 std::optional<int> nestingDepth(const QByteArray &bytes, int limit = maxNesting);

@@ -4,7 +4,6 @@
 #include "platform/PlistSupport.h"
 
 #include <QDateTime>
-#include <QSaveFile>
 #include <QTimeZone>
 #include <cstdlib>
 #include <memory>
@@ -238,13 +237,7 @@ bool writePropertyList(const QString &path, const QVariant &value)
         logMessage(QStringLiteral("cannot encode the property list for %1").arg(path));
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(xml, qint64(length)) != qint64(length)
-        || !file.commit()) {
-        logMessage(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
-        return false;
-    }
-    return true;
+    return plistsupport::writeWholeFile(path, xml, qint64(length));
 }
 
 } // namespace platform

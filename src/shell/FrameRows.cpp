@@ -1,5 +1,8 @@
 #include "shell/FrameRows.h"
 
+#include <QWidget>
+
+#include "platform/Screens.h"
 #include "store/StoredNumbers.h"
 
 namespace shell {
@@ -13,6 +16,11 @@ QList<FrameRow> frameRows(const QRectF &frame, int windowNumber)
         {QStringLiteral("Left") + n, store::floatText(float(frame.x()))},
         {QStringLiteral("Top") + n, store::floatText(float(frame.y()))},
     };
+}
+
+QRectF modelFrame(const QWidget *window)
+{
+    return window ? platform::fromQtGlobal(QRectF(window->geometry())) : QRectF();
 }
 
 } // namespace shell

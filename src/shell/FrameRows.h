@@ -4,6 +4,8 @@
 #include <QRectF>
 #include <QString>
 
+class QWidget;
+
 // A window frame as the Windows table stores it: four rows a window, each value the
 // single-precision decimal text of one frame value.
 namespace shell {
@@ -18,5 +20,9 @@ struct FrameRow
 // is in the model's coordinates (origin at the bottom left), so "Top" holds the y of the
 // window's bottom edge.
 QList<FrameRow> frameRows(const QRectF &frame, int windowNumber);
+
+// A window's frame in the model's coordinates: its client area, the kind the stored-state
+// start-up puts back, so decorations never add up. An empty frame when there is no window.
+QRectF modelFrame(const QWidget *window);
 
 } // namespace shell

@@ -8,8 +8,8 @@
 #include <QLineEdit>
 #include <QMainWindow>
 
+#include "capture/MarkerWindow.h"
 #include "platform/Log.h"
-#include "platform/Screens.h"
 #include "shell/HelpPages.h"
 #include "shell/Localized.h"
 #include "shell/PositionText.h"
@@ -22,9 +22,6 @@ namespace {
 
 constexpr qint64 firstButton = 1000;
 constexpr qint64 secondButton = 1001;
-
-// The marker window's centre falls on the typed point (the window is 100 x 100 points).
-constexpr float markerHalfSize = 50.0f;
 
 // The guard of most commands: they hand over only while the main window is open.
 void whenWindowOpen(AppDelegate &d, void (AppDelegate::*feature)())
@@ -115,14 +112,7 @@ void AppDelegate::showMarker(QObject *)
         return;
     if (!validatePostion(xField1->text()) || !validatePostion(yField1->text()))
         return;
-    // Fully opaque; what is not crosshair stays see-through by the marker view's own shape.
-    markerWindow5->setWindowOpacity(1.0);
-    const float x = store::leadingFloat(xField1->text());
-    const float y = store::leadingFloat(yField1->text());
-    const QPointF origin(x - markerHalfSize, y - markerHalfSize);
-    const QRectF frame(origin, QSizeF(markerWindow5->size()));
-    markerWindow5->move(platform::toQtGlobal(frame).topLeft().toPoint());
-    markerWindow5->show();
+    capture::showMarkerWindow(*this);
     isMarkerOpen = true;
     markerShow->setEnabled(false);
     markerHide->setEnabled(true);

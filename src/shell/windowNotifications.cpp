@@ -4,19 +4,13 @@
 
 #include <QMainWindow>
 
-#include "platform/Screens.h"
 #include "shell/FrameRows.h"
 #include "shell/MiddleViewLayout.h"
 #include "views/BackgroundView10.h"
 
 namespace {
 
-// The frame in the model's coordinates. The client area, as for the main window, whose frame
-// the stored-state start-up puts back: the same kind both ways, so decorations never add up.
-QRectF modelFrame(const QWidget *window)
-{
-    return window ? platform::fromQtGlobal(QRectF(window->geometry())) : QRectF();
-}
+using shell::modelFrame;
 
 void saveFrame(AppDelegate &d, const QWidget *window, int windowNumber)
 {

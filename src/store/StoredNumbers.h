@@ -7,8 +7,8 @@
 // process runs in (Qt sets the C library's locale from the environment).
 namespace store {
 
-// The leading numeric part of a text as a single-precision number (leading blanks skipped,
-// optional sign, digits, fraction, exponent); 0 when the text does not begin with a number or
+// The leading numeric part of a text as a single-precision number, read as typed numbers are
+// (toolkit::leadingFloat); 0 when the text does not begin with a number or
 // the number does not fit. No "inf", "nan" or hexadecimal.
 float leadingFloat(QStringView text);
 // The leading whole number ("70.9" gives 70, "12abc" 12), clamped to the int range; 0 when none.

@@ -30,6 +30,29 @@ constexpr int blankNameMessageMs = 4000;
 constexpr int firstButtonCode = 1000;
 constexpr int secondButtonCode = 1001;
 
+// A blank name is refused with a red message that goes after a while.
+bool refusedBlankName(AppDelegate &c, const QString &name)
+{
+    if (!isBlankName(name))
+        return false;
+    store::showStatus(c.statusLabel1, localized(QStringLiteral("statusMessage1a")), 1, 0, 0);
+    QTimer::singleShot(blankNameMessageMs, &c, &AppDelegate::hideStatus1a);
+    return true;
+}
+
+// The name dialog of the add and rename flows, with the menus frozen while it is open; the
+// buttons show the texts of the two keys.
+std::optional<QString> askPresetName(AppDelegate &c, const QString &prompt,
+                                     const QString &defaultText, const QString &informative,
+                                     const QString &okKey, const QString &cancelKey)
+{
+    c.saveMenuStatus();
+    const auto answer = c.storeDialogs().askText(c.window, prompt, defaultText, informative,
+                                                 localized(okKey), localized(cancelKey));
+    c.loadMenuStatus();
+    return answer;
+}
+
 } // namespace
 
 void AppDelegate::presetPopup1Selected(QObject *)
@@ -104,24 +127,17 @@ std::optional<QString> AppDelegate::input1_defaultValue(const QString &prompt,
                                                         const QString &defaultText,
                                                         const QString &informative)
 {
-    saveMenuStatus();
-    const auto answer = storeDialogs().askText(window, prompt, defaultText, informative,
-                                               localized(QStringLiteral("presetAddAdd")),
-                                               localized(QStringLiteral("presetAddCancel")));
-    loadMenuStatus();
-    return answer;
+    return askPresetName(*this, prompt, defaultText, informative, QStringLiteral("presetAddAdd"),
+                         QStringLiteral("presetAddCancel"));
 }
 
 std::optional<QString> AppDelegate::input2_defaultValue(const QString &prompt,
                                                         const QString &defaultText,
                                                         const QString &informative)
 {
-    saveMenuStatus();
-    const auto answer = storeDialogs().askText(window, prompt, defaultText, informative,
-                                               localized(QStringLiteral("presetRenameRename")),
-                                               localized(QStringLiteral("presetRenameCancel")));
-    loadMenuStatus();
-    return answer;
+    return askPresetName(*this, prompt, defaultText, informative,
+                         QStringLiteral("presetRenameRename"),
+                         QStringLiteral("presetRenameCancel"));
 }
 
 void AppDelegate::hideStatus1a()
@@ -137,11 +153,8 @@ void AppDelegate::AddingPreset()
                                           localized(QStringLiteral("presetAddDefault")), QString());
     if (!name)
         return;
-    if (isBlankName(*name)) {
-        store::showStatus(statusLabel1, localized(QStringLiteral("statusMessage1a")), 1, 0, 0);
-        QTimer::singleShot(blankNameMessageMs, this, &AppDelegate::hideStatus1a);
+    if (refusedBlankName(*this, *name))
         return;
-    }
     const QString id = store::newPresetId(qint64(Totalsecs()), presetArray, filePath4f());
     presetArray << store::makePresetRecord(*name, id, startPButton1->currentIndex(),
                                            pointField1a->text(), pointField1b->text(),
@@ -164,11 +177,8 @@ void AppDelegate::RenamingPreset()
         = input2_defaultValue(localized(QStringLiteral("presetRenameMessage")), old, QString());
     if (!name)
         return;
-    if (isBlankName(*name)) {
-        store::showStatus(statusLabel1, localized(QStringLiteral("statusMessage1a")), 1, 0, 0);
-        QTimer::singleShot(blankNameMessageMs, this, &AppDelegate::hideStatus1a);
+    if (refusedBlankName(*this, *name))
         return;
-    }
     presetArray[index].insert(QStringLiteral("name"), *name);
     store::writePresetList(filePath4(), presetArray);
     populatePresets();

@@ -41,6 +41,17 @@ void appendTable(QStringList &list, const QString &path, const store::TableSpec 
         list << *values;
 }
 
+// A list that could not be read is short: it grows with "0", the value every row starts with.
+// A negative position changes nothing.
+void setGrowing(QStringList &list, qint64 position, const QString &value)
+{
+    if (position < 0)
+        return;
+    while (list.size() <= position)
+        list << QStringLiteral("0");
+    list[position] = value;
+}
+
 } // namespace
 
 void AppDelegate::openCreateDB0()
@@ -142,21 +153,12 @@ void AppDelegate::saveData2(const QString &value, const QString &field)
     store::updateValue(filePath2(), store::generalTable(), value, field);
 }
 
-// A list that could not be read is short: it grows with "0", the value every row starts with.
 void AppDelegate::editData1(qint64 position, const QString &value)
 {
-    if (position < 0)
-        return;
-    while (preferenceArray.size() <= position)
-        preferenceArray << QStringLiteral("0");
-    preferenceArray[position] = value;
+    setGrowing(preferenceArray, position, value);
 }
 
 void AppDelegate::editData2(qint64 position, const QString &value)
 {
-    if (position < 0)
-        return;
-    while (checkboxArray.size() <= position)
-        checkboxArray << QStringLiteral("0");
-    checkboxArray[position] = value;
+    setGrowing(checkboxArray, position, value);
 }

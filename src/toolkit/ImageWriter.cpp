@@ -13,8 +13,6 @@
 
 namespace toolkit {
 
-namespace {
-
 bool hasTransparency(const QImage &image)
 {
     if (!image.hasAlphaChannel())
@@ -29,6 +27,8 @@ bool hasTransparency(const QImage &image)
     }
     return false;
 }
+
+namespace {
 
 // Opaque pictures go to the encoders without an alpha channel, which keeps files smaller.
 QImage forAlphaFormat(const QImage &image)

@@ -1,6 +1,7 @@
 #include "toolkit/Jpeg2000.h"
 
 #include "platform/Log.h"
+#include "toolkit/ImageWriter.h"
 #include "toolkit/PictureLimits.h"
 
 #include <QThread>
@@ -114,18 +115,6 @@ void quietHandlers(opj_codec_t *codec)
     opj_set_error_handler(codec, logError, nullptr);
     opj_set_warning_handler(codec, ignoreMessage, nullptr);
     opj_set_info_handler(codec, ignoreMessage, nullptr);
-}
-
-bool hasTransparency(const QImage &image)
-{
-    for (int y = 0; y < image.height(); ++y) {
-        const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(row[x]) != 255)
-                return true;
-        }
-    }
-    return false;
 }
 
 const unsigned char kJp2Signature[] = {0x00, 0x00, 0x00, 0x0C, 0x6A, 0x50, 0x20, 0x20};
@@ -254,44 +243,62 @@ bool isJpeg2000(const QByteArray &head)
         || startsWith(head, kCodestreamSignature, sizeof kCodestreamSignature);
 }
 
+namespace {
+
+// The decoder over the encoded bytes with the header read: the codec, the stream and the image
+// the header describes, its samples not decoded yet. The stream reads from buffer, so a reader
+// stays where it was made.
+struct HeaderReader
+{
+    explicit HeaderReader(const QByteArray &data) : buffer {data, 0}
+    {
+        if (!isJpeg2000(data))
+            return;
+        codec = decoderFor(data);
+        stream = makeStream(&buffer, true);
+        if (!codec || !stream)
+            return;
+        opj_image_t *header = nullptr;
+        if (opj_read_header(stream.get(), codec.get(), &header))
+            image.reset(header);
+    }
+    Q_DISABLE_COPY_MOVE(HeaderReader)
+
+    // The picture size the header gives; none when it is empty or larger than a picture may be.
+    std::optional<QSize> size() const
+    {
+        if (!image || image->x1 <= image->x0 || image->y1 <= image->y0)
+            return {};
+        const OPJ_UINT32 w = image->x1 - image->x0;
+        const OPJ_UINT32 h = image->y1 - image->y0;
+        if (w > OPJ_UINT32(kMaxPictureSide) || h > OPJ_UINT32(kMaxPictureSide))
+            return {};
+        return QSize(int(w), int(h));
+    }
+
+    Buffer buffer;
+    Codec codec;
+    Stream stream;
+    Image image;
+};
+
+} // namespace
+
 std::optional<QSize> jpeg2000Size(const QByteArray &data)
 {
-    if (!isJpeg2000(data))
-        return {};
-    Codec codec = decoderFor(data);
-    Buffer buffer {data, 0};
-    Stream stream = makeStream(&buffer, true);
-    if (!codec || !stream)
-        return {};
-    opj_image_t *header = nullptr;
-    if (!opj_read_header(stream.get(), codec.get(), &header))
-        return {};
-    const Image image(header);
-    if (image->x1 <= image->x0 || image->y1 <= image->y0)
-        return {};
-    const OPJ_UINT32 w = image->x1 - image->x0;
-    const OPJ_UINT32 h = image->y1 - image->y0;
-    if (w > OPJ_UINT32(kMaxPictureSide) || h > OPJ_UINT32(kMaxPictureSide))
-        return {};
-    return QSize(int(w), int(h));
+    return HeaderReader(data).size();
 }
 
 QImage decodeJpeg2000(const QByteArray &data)
 {
-    const std::optional<QSize> size = jpeg2000Size(data);
+    HeaderReader reader(data);
+    const std::optional<QSize> size = reader.size();
     if (!size || !pixelsWithinLimits(*size))
         return {};
-    Codec codec = decoderFor(data);
-    Buffer buffer {data, 0};
-    Stream stream = makeStream(&buffer, true);
-    if (!codec || !stream)
-        return {};
-    opj_image_t *header = nullptr;
-    if (!opj_read_header(stream.get(), codec.get(), &header))
-        return {};
-    const Image image(header);
-    if (!opj_decode(codec.get(), stream.get(), image.get())
-        || !opj_end_decompress(codec.get(), stream.get()))
+    opj_codec_t *const codec = reader.codec.get();
+    opj_stream_t *const stream = reader.stream.get();
+    const Image &image = reader.image;
+    if (!opj_decode(codec, stream, image.get()) || !opj_end_decompress(codec, stream))
         return {};
     const int count = int(image->numcomps);
     if (count < 1)

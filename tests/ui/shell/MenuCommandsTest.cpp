@@ -200,6 +200,25 @@ TEST_F(MenuCommands, MarkerShowPutsTheCentreOnTheTypedPoint)
     EXPECT_TRUE(d().markerHide->isEnabled());
 }
 
+// Without a compositing manager the see-through part of an unshaped marker shows black.
+TEST_F(MenuCommands, MarkerShowShapesTheWindowToTheCrosshair)
+{
+    QWidget *const marker = d().markerWindow5;
+    marker->resize(100, 100);
+    marker->clearMask();
+    typePoint("500", "300");
+    d().showMarker(d().markerShow);
+    ASSERT_TRUE(marker->isVisible());
+    const QRegion shape = marker->mask();
+    EXPECT_FALSE(shape.isEmpty());
+    EXPECT_NE(shape, QRegion(marker->rect()));
+    EXPECT_TRUE(shape.contains(QPoint(50, 50)));
+    EXPECT_TRUE(shape.contains(QPoint(2, 50)));
+    EXPECT_TRUE(shape.contains(QPoint(50, 97)));
+    EXPECT_FALSE(shape.contains(QPoint(10, 10)));
+    EXPECT_FALSE(shape.contains(QPoint(90, 90)));
+}
+
 TEST_F(MenuCommands, MarkerShowNeedsATypedPoint)
 {
     const std::pair<const char *, const char *> points[] = {

@@ -59,6 +59,9 @@ TEST_P(LocaleCase, LeadingInt)
         {"+8", 8},
         {"0", 0},
         {"-99999999999", -2147483647 - 1},
+        {"1e3", 1},
+        {"3.9e5", 3},
+        {"-.9", 0},
     };
     for (const auto &c : cases)
         EXPECT_EQ(leadingInt(QString::fromLatin1(c.text)), c.value) << c.text;
