@@ -6,6 +6,7 @@
 // them; these members read the controls and fields, then call that code.
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QFont>
 #include <QObject>
 #include <QPointF>
@@ -34,11 +35,15 @@ class QMenu;
 class QPushButton;
 class QSlider;
 class QTabWidget;
+class QTextEdit;
 class QTimer;
 class QWidget;
 
 namespace shell {
 class OutletBinder;
+}
+namespace toolkit {
+class StyledText;
 }
 namespace store {
 class StoreDialogs;
@@ -296,6 +301,180 @@ public:
     Picture getImage(const QString &path);
     QSizeF getSizeFromImage(const Picture &picture);
     QSizeF getImageResolutions(const QString &path);
+
+    // --- general helpers ---
+    // File helpers (toolkit/fileHelpers.cpp); no error reaches the caller, nothing is
+    // overwritten.
+    QString getExtension(const QString &path);
+    QString getfilename(const QString &path);
+    QString getfilenameonly(const QString &path);
+    QString getitsDirectory(const QString &path);
+    bool isPathDirectory(const QString &path, bool countPackages);
+    bool validateUnique(const QString &text, const QStringList &list);
+    std::optional<QString> getfiletype1(const QString &path);
+    QString getfiletype2(const QString &path);
+    QString convertShell(const QString &text);
+    QString convertShellString(const QString &text);
+    void copyfile1(const QString &source, const QString &folder);
+    void copyfile2(const QString &source, const QString &target);
+    void movefile(const QString &source, const QString &folder);
+    void renameFiles(const QString &oldPath, const QString &newPath);
+    void fileTrash(const QString &path);
+    void deleteAllFiles(const QString &folder);
+    qint64 countFiles(const QString &folder);
+    std::optional<QStringList> getFileContents(const QString &folder);
+    std::optional<QString> readText(const QString &path);
+    std::optional<QStringList> readTextlines(const QString &path);
+    std::optional<QString> getVolumeName(const QString &path);
+    QList<QStringList> getVolumeNames();
+    qint64 getFilesize(const QString &path);
+    QString translateSize(const QString &sizeText, qint64 unit);
+    std::optional<QDateTime> getCreateDate(const QString &path);
+    std::optional<QDateTime> getModifyDate(const QString &path);
+    QString makeUniqueName(const QString &folder, const QString &base, const QString &extension);
+    QString makeUniqueName2(const QString &folder, const QString &base, const QString &extension);
+
+    // Text helpers (toolkit/textHelpers.cpp).
+    qint64 NthCount(const QString &text, const QString &separator);
+    QString NthString(const QString &text, const QString &separator, qint64 index);
+    int countOccurences_inText(const QString &search, const QString &text);
+    qint64 countOccurrences2(const QString &text, const QString &word);
+    qint64 countWords(const QString &text);
+    QString reverseText(const QString &text);
+    QString repeatLetters(const QString &text, qint64 length);
+    QString repeatPhrase(const QString &text, qint64 count, bool withSpace);
+    QString makeSpace(qint64 count);
+    QString appendMe(const QString &first, const QString &second);
+    QString appendNum(const QString &first, const QString &second);
+    QString makeFilename(const QString &name, const QString &extension);
+    QString doubleQuote(const QString &text);
+    QString removeAll(const QString &text, const QString &part);
+    QString harvestEmail(const QString &separator, const QString &text);
+    QString harvestURL(const QString &separator, const QString &text);
+    bool NSStringIsValidEmail(const QString &text);
+    bool isValidEmail(const QString &text);
+    bool validateURL(const QString &text);
+    bool validateURl2(const QString &text);
+    void editMutableArray(QVariantList &list, qint64 index, const QVariant &object);
+    bool validOddEven1(qint64 number);
+    bool canDivideNumberWith(qint64 number, qint64 divisor);
+
+    // Dates and times in the system's time zone (toolkit/dates.cpp).
+    quint64 getCurrentSecs();
+    quint32 convertDateToSecs(const QDateTime &date);
+    QString convertDateToString(const QDateTime &date);
+    quint64 convertCalendarSecs(qint64 year, qint64 month, qint64 day);
+    quint64 convertCalendarSecs2(qint64 year, qint64 month, qint64 day, qint64 hour,
+                                 qint64 minute, qint64 second);
+    QDateTime convertTSecsToDate(const QString &secondsText);
+    QDateTime convertSecsToDate(qint64 seconds);
+    QStringList getDateComponents(qint64 seconds);
+    QStringList getCurrentComponents();
+    QStringList getDateComponent(const QDateTime &date);
+    QString makeDate(qint64 year, qint64 month, qint64 day, qint64 language);
+    QString getDate(const QString &secondsText, qint64 style);
+    QString getTimeOnly(const QString &secondsText);
+    QString getCurrentTime();
+    QString getTimecode1(const QString &secondsText);
+    QString getTimecode2(double seconds);
+    QString getTimecode3(double seconds);
+    QString getTimecode4(double seconds);
+    QString getLocateDateString(const QDateTime &date, bool withTime);
+    QString getLocateDateString2(const QDateTime &date);
+
+    // Styled texts and text views (toolkit/attributedText.cpp).
+    toolkit::StyledText textAttributes(const QString &first, const QColor &firstColor,
+                                       const QString &second, const QColor &secondColor);
+    void insertStringTextview(QTextEdit *view, const QString &text);
+    void syntaxHighlight1(QTextEdit *view, const QStringList &words, const QColor &color);
+    toolkit::StyledText makeAttributedString(
+        const QString &text, const QString &fontName, double fontSize, const QColor &textColor,
+        qint64 alignment, const QColor &shadowColor, QSizeF shadowOffset, double shadowBlurRadius,
+        qint64 underline, const QColor &underlineColor, qint64 strikethrough,
+        const QColor &strikethroughColor, double kerning, double lineSpacing, double strokeWidth,
+        const QColor &strokeColor, bool bold, bool italic);
+    toolkit::StyledText makeAttributedText(const QString &text, const QString &fontName,
+                                           double size, const QColor &color);
+    toolkit::StyledText makeTableAttributed(qint64 alignment, const QString &text,
+                                            const QColor &color);
+    QFont makeBoldItalicFont(const QFont &font, bool bold, bool italic);
+
+    // Sounds and random numbers (toolkit/sounds.cpp).
+    void playSound(const QString &name, const QString &type);
+    QString getRandomNum(qint64 count);
+    qint64 genRandom(qint64 lowest, qint64 bound);
+
+public slots:
+    // Shows the screen size in displayField1 (toolkit/sounds.cpp).
+    void temp1Clicked(QObject *sender);
+
+public:
+
+    // --- picture and colour helpers ---
+    // Text and shape pictures (toolkit/textPictures.cpp); fonts by name and point size.
+    Picture stringImage0(const QString &text, const QColor &fill, QSizeF size);
+    Picture stringImage2(const QString &text, const QColor &fill, const QColor &textColor,
+                         QSizeF size);
+    Picture textImage(const QString &text, const QString &fontName, double fontSize,
+                      const QColor &textColor);
+    Picture fontImage(const QString &text, const QString &fontName, double fontSize,
+                      double xOffset, double yOffset);
+    Picture fontImage2(const QWidget *view, const QString &text, const QString &fontName,
+                       double fontSize, const QColor &textColor);
+    Picture makeAttributedImage(const toolkit::StyledText &text, const QRectF &rect);
+    Picture fillRectangle(QSizeF size, const QColor &color);
+    Picture drawCircle(QSizeF size, const QColor &color);
+    Picture fillCircle(double diameter, const QColor &color);
+    Picture roundCorners0(const Picture &picture, QSizeF size, double xRadius, double yRadius);
+    Picture roundCorners2(const Picture &picture, QSizeF size, double xRadius, double yRadius);
+
+    // Picture compositing and effects (toolkit/pictureEffects.cpp). The watermark draws into
+    // its argument; corners 1 top-left, 2 top-right, 3 bottom-left, 4 bottom-right.
+    Picture borderImage(const Picture &picture, double xBorder, double yBorder,
+                        const QColor &color);
+    Picture &watermarkImage(Picture &picture, const QString &text, double xMargin,
+                            double yMargin, const QColor &textColor, const QString &fontName,
+                            const QVariant &fontSize, qint32 corner);
+    Picture imageCrop1(const Picture &picture, const QRectF &rect, QSizeF size);
+    Picture rotateImage_angle(const Picture &picture, float angle);
+    Picture imageWithSubviews(QWidget *view);
+    Picture overImage1(const Picture &base, const QString &path, const Picture &overlay,
+                       QPointF point);
+    Picture overImage3(const Picture &base, const Picture &overlay);
+    Picture overImage4(const Picture &base, const Picture &overlay, double x);
+    Picture overImage5(const Picture &lower, const Picture &upper);
+    QByteArray convertImageData(const Picture &picture);
+    Picture dropshadowImage(const Picture &picture, float radius, const QColor &color);
+    Picture flipHImage(const Picture &image);
+    Picture flipVImage(const Picture &image);
+    Picture flipImage(const Picture &picture, double xFactor, double yFactor);
+
+    // Gradients and image filters (toolkit/gradients.cpp). A gradient is its colour stops;
+    // angles in degrees, the hue's in radians.
+    Picture createGradientImage(QSizeF size, const QColor &start, const QColor &end,
+                                qint64 angle);
+    Picture makeGradientImage(const QList<std::pair<double, QColor>> &gradient, QSizeF size,
+                              double angle);
+    Picture gradientText(const QString &text, const QString &fontName, double fontSize,
+                         const QList<std::pair<double, QColor>> &gradient, double angle,
+                         bool bold, bool italic);
+    Picture convertCIImage(const Picture &picture);
+    Picture getHeightField(const Picture &mask, double radius);
+    Picture getShadedMaterial(const Picture &heightField, const Picture &shading, double scale);
+    Picture bloomIt(const Picture &image, double radius);
+    Picture changeHue(const Picture &image, double angle);
+    Picture getCheckboard(double squareWidth, double width, double height, const QColor &first,
+                          const QColor &second);
+
+    // Colour conversions (toolkit/colorConversions.cpp): calibrated RGB. A pixel outside the
+    // picture gives an invalid colour.
+    QString getHexStringForColor(const QColor &color);
+    QColor convertHTMLtoRGBColor(const QString &text);
+    bool isValidHexadecimal(const QString &text);
+    QColor getRGBAsFromImage_atX_atY(const Picture &picture, double x, double y);
+    QColor NSColorToCGColor(const QColor &color);
+    QColor makeColor(qint64 red, qint64 green, qint64 blue, qint64 alpha);
+    QColor getBasicColor(qint64 number);
 
     // ===== 2. Settings store =====
     // Stored-state start-up (store/storedState.cpp).

@@ -96,7 +96,7 @@ QImage gaussianBlurAlpha(const QImage &alpha, double sigma)
     return blurred;
 }
 
-Picture outerShadow(const Picture &picture, float radius, const QColor &color)
+Picture outerShadow(const Picture &picture, float radius, const QColor &color, QPointF offset)
 {
     if (picture.isNull())
         return {};
@@ -118,14 +118,22 @@ Picture outerShadow(const Picture &picture, float radius, const QColor &color)
         const QImage shadowAlpha = gaussianBlurAlpha(alphaOf(layer.image), sigma);
         const QColor tint = color.toRgb();
         const double tintAlpha = std::clamp(double(tint.alphaF()), 0.0, 1.0);
-        for (int y = 0; y < result.image.height(); ++y) {
+        // The shadow is written straight into the canvas unless it moves.
+        const bool moved = !offset.isNull();
+        Picture movedShadow;
+        if (moved && (movedShadow = Picture::canvas(result.size)).isNull())
+            return {};
+        Picture &shadow = moved ? movedShadow : result;
+        for (int y = 0; y < shadow.image.height(); ++y) {
             const uchar *from = shadowAlpha.constScanLine(y);
-            auto *to = reinterpret_cast<QRgb *>(result.image.scanLine(y));
-            for (int x = 0; x < result.image.width(); ++x) {
+            auto *to = reinterpret_cast<QRgb *>(shadow.image.scanLine(y));
+            for (int x = 0; x < shadow.image.width(); ++x) {
                 const int a = int(std::lround(from[x] * tintAlpha));
                 to[x] = qPremultiply(qRgba(tint.red(), tint.green(), tint.blue(), a));
             }
         }
+        if (moved)
+            drawPicture(result, movedShadow, QRectF(offset, result.size));
     }
     drawPicture(result, layer, QRectF(QPointF(0, 0), result.size));
     return result;

@@ -4,6 +4,7 @@
 #include <QColor>
 
 #include <QImage>
+#include <QPointF>
 #include <QSizeF>
 
 // The soft shadow drawn around the glow layer: the picture on a canvas larger by a margin on
@@ -27,8 +28,10 @@ double shadowSigma(float radius);
 QImage gaussianBlurAlpha(const QImage &alpha, double sigma);
 
 // The picture drawn at (m, m) with its own point size on the larger canvas, over its shadow
-// in the colour (the colour's alpha scales the shadow). A radius of 0 or less draws no
-// shadow. Null (logged) when the canvas cannot be made.
-Picture outerShadow(const Picture &picture, float radius, const QColor &color);
+// in the colour (the colour's alpha scales the shadow), the shadow moved by the offset in
+// points (a drop shadow falls below). A radius of 0 or less draws no shadow. Null (logged)
+// when the canvas cannot be made.
+Picture outerShadow(const Picture &picture, float radius, const QColor &color,
+                    QPointF offset = QPointF(0, 0));
 
 } // namespace toolkit
