@@ -7,9 +7,6 @@
 // locale says (Qt sets it from the environment, which would turn "12.5" into "12,5").
 namespace shell {
 
-// printf("%0.*f", decimals, value) in the C locale.
-QString formatFixed(double value, int decimals);
-
 // The pointer position label: "%0.1f x %0.1f", x first.
 QString pointerPositionText(QPointF location);
 

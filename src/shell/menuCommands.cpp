@@ -16,6 +16,7 @@
 #include "shell/ReloadDelay.h"
 #include "store/StoreDialogs.h"
 #include "store/StoredNumbers.h"
+#include "toolkit/NumberTexts.h"
 #include "views/markView.h"
 
 namespace {
@@ -175,8 +176,8 @@ void AppDelegate::color4Marker(QObject *)
 void AppDelegate::positionScreenshot(QObject *)
 {
     // Set by code, so the fields' own text handling does not run.
-    xField1->setText(shell::formatFixed(mouseLocation.x(), 1));
-    yField1->setText(shell::formatFixed(mouseLocation.y(), 1));
+    xField1->setText(toolkit::formatFixed(mouseLocation.x(), 1));
+    yField1->setText(toolkit::formatFixed(mouseLocation.y(), 1));
     setPreview();
     validateTakeScreenshot();
 }

@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include "shell/Bundle.h"
+#include "toolkit/FileHelpers.h"
 #include "toolkit/ImageReader.h"
 #include "toolkit/PictureOps.h"
 
@@ -88,15 +89,7 @@ QString dropView::convertPath(const QUrl &url)
 
 bool dropView::isPathDirectory(const QString &path, bool packages)
 {
-    if (path.isEmpty())
-        return false;
-    const QFileInfo info(path);
-    if (!info.isDir())
-        return false;
-    if (packages)
-        return true;
-    const QFileInfo launcher(path + QStringLiteral("/AppRun"));
-    return !(launcher.isFile() && launcher.isExecutable());
+    return toolkit::isPathDirectory(path, packages);
 }
 
 QSizeF dropView::getImageSize(const QString &path)

@@ -8,6 +8,7 @@
 #include "shell/EditCommands.h"
 #include "shell/PositionText.h"
 #include "shell/StartupChoices.h"
+#include "toolkit/NumberTexts.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ TEST(PositionText, IgnoresTheProcessLocale)
         GTEST_SKIP() << "no German locale installed";
     for (const PositionCase &c : positionCases)
         EXPECT_EQ(shell::pointerPositionText(c.location), QLatin1String(c.text)) << c.text;
-    EXPECT_EQ(shell::formatFixed(100.5, 1), QStringLiteral("100.5"));
+    EXPECT_EQ(toolkit::formatFixed(100.5, 1), QStringLiteral("100.5"));
     std::setlocale(LC_ALL, previous.c_str());
 }
 
@@ -56,9 +57,9 @@ TEST(PositionText, FixedDecimals)
     for (const auto &[value, decimals, text] : cases) {
         char expected[512];
         std::snprintf(expected, sizeof expected, "%0.*f", decimals, value);
-        EXPECT_EQ(shell::formatFixed(value, decimals), QLatin1String(expected)) << text;
+        EXPECT_EQ(toolkit::formatFixed(value, decimals), QLatin1String(expected)) << text;
         if (*text) {
-            EXPECT_EQ(shell::formatFixed(value, decimals), QLatin1String(text));
+            EXPECT_EQ(toolkit::formatFixed(value, decimals), QLatin1String(text));
         }
     }
 }

@@ -198,7 +198,7 @@ TEST_F(DropArea, PathDirectoryTest)
     launcher.write("#!/bin/sh\n");
     launcher.close();
     launcher.setPermissions(launcher.permissions() | QFileDevice::ExeOwner);
-    QFile plainRun(notApp + QStringLiteral("/AppRun")); // not executable: a plain folder
+    QFile plainRun(notApp + QStringLiteral("/AppRun"));
     ASSERT_TRUE(plainRun.open(QIODevice::WriteOnly));
     plainRun.close();
 
@@ -210,7 +210,7 @@ TEST_F(DropArea, PathDirectoryTest)
     const Case cases[] = {
         {QString(), true, false}, {QString(), false, false},
         {plain, true, true},      {plain, false, true},
-        {app, true, true},        {app, false, false},
+        {app, true, true},        {app, false, true}, // no file packages here: a folder is one
         {notApp, false, true},    {file, true, false},
         {file, false, false},     {folder.filePath(QStringLiteral("missing")), true, false},
     };
