@@ -80,6 +80,22 @@ TEST_F(Catalogues, FolderCursorsNeedTheExactFolderAndAnExistingRecord)
     d.cursorPButton1->clear();
     d.makeCursorPopup();
     EXPECT_EQ(d.cursorPButton1->count(), 15);
+
+    // The folder cleared after a folder cursor was chosen: 38 items shrink to 15 and the
+    // rebuilt pop-up starts at its first item.
+    ASSERT_TRUE(store::writeFolderRecord(d.filePath3(), {folder, {}}));
+    d.preferenceArray = QStringList {"0", "0", "0", "0", folder};
+    d.cursorArray.clear();
+    d.cursorPButton1->clear();
+    d.makeCursorPopup();
+    ASSERT_EQ(d.cursorPButton1->count(), 38);
+    d.cursorPButton1->setCurrentIndex(37);
+    d.preferenceArray = QStringList {"0", "0", "0", "0", QString()};
+    d.cursorArray.clear();
+    d.cursorPButton1->clear();
+    d.makeCursorPopup();
+    EXPECT_EQ(d.cursorPButton1->count(), 15);
+    EXPECT_EQ(d.cursorPButton1->currentIndex(), 0);
 }
 
 TEST_F(Catalogues, GlowPopupShowsSixteenBlackSilhouettes)

@@ -7,6 +7,9 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "capture/FieldColor.h"
+#include "views/displayView.h"
+
 #include <cmath>
 
 namespace {
@@ -121,13 +124,19 @@ TEST_F(Controls, ClipWarningShowsOnlyWhileClippingIsAskedFor)
         {true, true, false},
         {true, false, false},
     };
-    for (const auto &c : cases) {
-        setRegion(1, "0", "0", c.usable ? "200" : "20", "200");
-        d.clipButton1->setChecked(c.clipping);
-        d.clipButton1Clicked(d.clipButton1);
-        EXPECT_EQ(!d.invalidView4->isHidden(), c.warning) << c.usable << c.clipping;
-        EXPECT_EQ(d.addButton1->isEnabled(), c.usable);
-        EXPECT_EQ(d.presetAdd->isEnabled(), c.usable);
+    // The clip switch and a new clip colour both run the clip check.
+    using Action = void (AppDelegate::*)(QObject *);
+    for (const Action action : {&AppDelegate::clipButton1Clicked, &AppDelegate::color1cSelected}) {
+        for (const auto &c : cases) {
+            setRegion(1, "0", "0", c.usable ? "200" : "20", "200");
+            setFieldTextColor(d.sizeField1a, !c.usable); // the opposite of what the check gives
+            d.clipButton1->setChecked(c.clipping);
+            (d.*action)(d.clipButton1);
+            EXPECT_EQ(!d.invalidView4->isHidden(), c.warning) << c.usable << c.clipping;
+            EXPECT_EQ(d.addButton1->isEnabled(), c.usable);
+            EXPECT_EQ(d.presetAdd->isEnabled(), c.usable);
+            EXPECT_EQ(textColour(d.sizeField1a), c.usable ? black : red);
+        }
     }
 }
 
@@ -263,6 +272,44 @@ TEST_F(Controls, MaskedPreviewNeedsAUsableRegionAndGlow)
         d.sizeCombobox1a->setEditText(QString::fromUtf8(c.glowSize));
         d.sizeCombobox1b->setEditText(QStringLiteral("2"));
         EXPECT_EQ(d.validatePreview(), c.expected) << c.name;
+    }
+}
+
+TEST(PreviewPane, DrawsThePictureCentredUnscaledAndCutAtItsEdges)
+{
+    const QColor background(0, 128, 0);
+    const QRgb red = qRgb(255, 0, 0);
+    const struct
+    {
+        QSize picture;
+        QPointF origin; // bottom left, in the pane's points
+    } cases[] = {
+        {{100, 60}, {0, 0}}, // the pane's own size
+        {{40, 20}, {30, 20}}, // smaller: the pane's background around it
+        {{300, 100}, {-100, -20}}, // larger: centred, its edges cut off
+    };
+    for (const auto &c : cases) {
+        displayView pane;
+        pane.resize(100, 60);
+        QPalette palette = pane.palette();
+        palette.setColor(QPalette::Window, background);
+        pane.setPalette(palette);
+        pane.setAutoFillBackground(true);
+        QImage picture(c.picture, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(red);
+        pane.setImage(Picture::fromImage(picture));
+        EXPECT_EQ(pane.pictureOrigin(), c.origin) << c.picture.width();
+
+        const QImage drawn = pane.grab().toImage();
+        ASSERT_EQ(drawn.size(), QSize(100, 60));
+        const QRect covered = QRect(QPoint(int(c.origin.x()), int(c.origin.y())), c.picture)
+                                  .intersected(QRect(0, 0, 100, 60));
+        for (const QPoint p : {QPoint(0, 0), QPoint(99, 59), QPoint(50, 30), QPoint(29, 30),
+                               QPoint(30, 30), QPoint(69, 19), QPoint(70, 41)}) {
+            const QRgb expected = covered.contains(p) ? red : background.rgb();
+            EXPECT_EQ(drawn.pixel(p) | 0xff000000u, expected)
+                << c.picture.width() << ": " << p.x() << ", " << p.y();
+        }
     }
 }
 

@@ -75,9 +75,11 @@ TEST_F(Destination, TheChooserStartsInTheFirstFolderThatExists)
         d().pathControl1->setText(c.shown);
         d().preferenceArray = QStringList {QStringLiteral("0"), c.slot1};
         const QList<bool> menu = app->frozenItemStates();
+        const bool warned = !d().invalidView1->isHidden();
         d().select1Clicked(nullptr); // cancelled
         EXPECT_EQ(app->dialogs->startFolders.last(), c.start);
         EXPECT_EQ(d().pathControl1->text(), c.shown);
+        EXPECT_EQ(!d().invalidView1->isHidden(), warned);
         EXPECT_EQ(app->frozenItemStates(), menu);
     }
     EXPECT_FALSE(QFileInfo::exists(d().filePath5()));
@@ -111,6 +113,17 @@ TEST_F(Destination, AChosenFolderIsRecordedAndComesBack)
     EXPECT_EQ(d().pathControl1->text(), placeholder);
     EXPECT_FALSE(d().invalidView1->isHidden());
     EXPECT_EQ(storetest::fileBytes(d().filePath5()), recordBytes);
+
+    // Choosing a folder again replaces the record.
+    const QString other = QDir::homePath() + QStringLiteral("/Other");
+    QDir().mkpath(other);
+    app->dialogs->folderAnswers.push_back(other);
+    d().selectDestination();
+    EXPECT_EQ(d().pathControl1->text(), other);
+    EXPECT_TRUE(d().invalidView1->isHidden());
+    const auto replaced = store::readFolderRecord(d().filePath5());
+    ASSERT_TRUE(replaced);
+    EXPECT_EQ(replaced->path, other);
 }
 
 TEST_F(Destination, TheShowButtonOpensOrReveals)

@@ -189,6 +189,10 @@ TEST_F(PreferencesSheet, StoredValuesOutsideTheControlsAreShownSafely)
              EXPECT_EQ(c.openField1p->text(), store::documentsFolder());
              EXPECT_EQ(c.preferenceArray.at(0), store::documentsFolder());
          }},
+        {"Value02", QStringLiteral("0"),
+         [](AppDelegate &c) { EXPECT_EQ(c.exportPopup1p->currentIndex(), 0); }},
+        {"Value02", QStringLiteral("5"),
+         [](AppDelegate &c) { EXPECT_EQ(c.exportPopup1p->currentIndex(), 5); }},
         {"Value02", QStringLiteral("9"),
          [](AppDelegate &c) { EXPECT_EQ(c.exportPopup1p->currentIndex(), 6); }},
         {"Value02", QStringLiteral("-2"),
@@ -283,10 +287,15 @@ TEST_F(CursorsFolder, OnlyTheFolderItselfIsAccepted)
 
 TEST_F(CursorsFolder, SaveWritesTheRecordAndDismissRemovesIt)
 {
+    ASSERT_EQ(d().cursorPButton1->count(), 15);
+    d().cursorPButton1->setCurrentIndex(3);
     d().openPreferences();
     choose(folder);
     d().save1pClicked(nullptr);
     EXPECT_EQ(preferences().at(4), folder);
+    // The cursor pop-up is made anew: the folder's cursors join it, the first item selected.
+    EXPECT_EQ(d().cursorPButton1->count(), 38);
+    EXPECT_EQ(d().cursorPButton1->currentIndex(), 0);
     const auto record = store::readFolderRecord(d().filePath3());
     ASSERT_TRUE(record);
     EXPECT_EQ(record->path, folder);
@@ -306,9 +315,36 @@ TEST_F(CursorsFolder, SaveWritesTheRecordAndDismissRemovesIt)
     d().save1pClicked(nullptr);
     EXPECT_EQ(preferences().at(4), QString());
     EXPECT_FALSE(QFileInfo::exists(d().filePath3()));
+    EXPECT_EQ(d().cursorPButton1->count(), 15);
     d().openPreferences();
     EXPECT_FALSE(d().dismissButton1p->isEnabled());
     d().close1pClicked(nullptr);
+}
+
+// A stored cursors row that is not exactly the cursors folder is shown, but Save clears it and
+// removes the record, so the catalogue never lists another folder's files.
+TEST_F(CursorsFolder, SaveClearsAnyOtherStoredFolder)
+{
+    const struct
+    {
+        const char *name;
+        QString stored;
+    } cases[] = {
+        {"a sub-folder", folder + QStringLiteral("/sub")},
+        {"the folder with a trailing slash", folder + QLatin1Char('/')},
+        {"unset", QStringLiteral("0")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(store::writeFolderRecord(d().filePath3(), {folder, {}}));
+        store::updateValue(d().filePath1(), store::preferencesTable(), c.stored,
+                           QStringLiteral("Value04"));
+        d().openPreferences();
+        d().save1pClicked(nullptr);
+        EXPECT_EQ(preferences().at(4), QString());
+        EXPECT_FALSE(QFileInfo::exists(d().filePath3()));
+        EXPECT_EQ(d().cursorPButton1->count(), 15);
+    }
 }
 
 } // namespace

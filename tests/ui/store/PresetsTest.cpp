@@ -121,6 +121,8 @@ TEST_F(Presets, NamesTheAddDialogAccepts)
         EXPECT_EQ(!d().statusLabel1->isHidden(), c.blankMessage);
         if (c.blankMessage) {
             EXPECT_EQ(d().statusLabel1->text(), localized(QStringLiteral("statusMessage1a")));
+            EXPECT_EQ(d().statusLabel1->palette().color(QPalette::WindowText).rgb(),
+                      qRgb(255, 0, 0));
         }
     }
     EXPECT_EQ(popupTexts(), (QStringList {"Top strip", "Top strip", "\t", "ZZ1228BB", "  left"}));
@@ -128,11 +130,24 @@ TEST_F(Presets, NamesTheAddDialogAccepts)
 
 TEST_F(Presets, ARegionTheClipCheckRefusesOpensNoDialog)
 {
-    setRegion(0, "10", "20", "300", "200");
-    ASSERT_FALSE(d().canClip()) << "the clip check accepts a region without a corner";
-    d().add1Clicked(nullptr);
-    EXPECT_TRUE(app->dialogs->prompts.isEmpty());
-    EXPECT_FALSE(QFileInfo::exists(d().filePath4()));
+    const struct
+    {
+        const char *name;
+        int corner;
+        const char *x, *y, *w, *h;
+    } cases[] = {
+        {"no corner", 0, "10", "20", "300", "200"},
+        {"wider than any screen", 1, "10", "20", "100000", "200"},
+        {"reaching past the screen", 4, "10", "99999", "300", "200"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        setRegion(c.corner, c.x, c.y, c.w, c.h);
+        ASSERT_FALSE(d().canClip()) << "the clip check accepts the region";
+        d().add1Clicked(nullptr);
+        EXPECT_TRUE(app->dialogs->prompts.isEmpty());
+        EXPECT_FALSE(QFileInfo::exists(d().filePath4()));
+    }
 }
 
 TEST_F(Presets, AddingKeepsTheFieldTextsAndAppliesTheFirstPreset)
@@ -208,6 +223,29 @@ TEST_F(Presets, RenameKeepsTheIdTheRegionAndTheColourFile)
     }
     EXPECT_EQ(storetest::fileBytes(colourFile), colour);
     EXPECT_EQ(app->dialogs->acceptTitles.last(), localized(QStringLiteral("presetRenameRename")));
+}
+
+TEST_F(Presets, TwoPresetsOfOneNameAreToldApartByTheSelection)
+{
+    REQUIRE_CLIP_CHECK();
+    ASSERT_TRUE(add(QStringLiteral("same")));
+    setRegion(2, "30", "40", "400", "250");
+    ASSERT_TRUE(add(QStringLiteral("same")));
+    const QString firstId = stored().at(0).value("tsecs").toString();
+
+    d().presetPButton1->setCurrentIndex(1);
+    d().presetPopup1Selected(d().presetPButton1);
+    EXPECT_EQ(d().pointField1a->text(), QStringLiteral("30"));
+    app->dialogs->textAnswers.push_back(QStringLiteral("renamed"));
+    d().RenamingPreset();
+    EXPECT_EQ(popupTexts(), (QStringList {"same", "renamed"}));
+
+    d().presetPButton1->setCurrentIndex(0);
+    d().generalCheckbox03p->setChecked(true);
+    d().delete1Clicked(nullptr);
+    ASSERT_EQ(stored().size(), 1);
+    EXPECT_EQ(stored().at(0).value("name").toString(), QStringLiteral("renamed"));
+    EXPECT_NE(stored().at(0).value("tsecs").toString(), firstId);
 }
 
 TEST_F(Presets, TheDeletionQuestionsAnswers)

@@ -181,7 +181,19 @@ TEST_F(Snapshot, ResetGivesTheDefaultsAndLeavesTheSavedSnapshot)
     d().hideStatus1();
     const QByteArray saved = storetest::fileBytes(d().filePath6() + QStringLiteral("/data2.xml"));
 
-    d().mouseButton1->setChecked(true);
+    const QList<QAbstractButton *> switches
+        = {d().mouseButton1, d().glowButton1,  d().writeButton1,
+           d().clipButton1,  d().delayButton1, d().overrideButton1};
+    for (QAbstractButton *button : switches)
+        button->setChecked(true);
+    const QList<QComboBox *> popups
+        = {d().cursorPButton1, d().glowPButton1, d().startPButton1, d().scalePButton1};
+    for (QComboBox *popup : popups) {
+        ASSERT_GT(popup->count(), 1) << popup->objectName().toStdString();
+        popup->setCurrentIndex(1);
+    }
+    d().presetPButton1->addItems({"a", "b"});
+    d().presetPButton1->setCurrentIndex(1);
     d().formatPButton1->setCurrentIndex(2);
     d().compressPButton1->setEnabled(true);
     d().compressPButton1->setCurrentIndex(3);
@@ -194,7 +206,11 @@ TEST_F(Snapshot, ResetGivesTheDefaultsAndLeavesTheSavedSnapshot)
     EXPECT_EQ(d().colorButton1b->color(), (Color {1, 0, 0, 1}));
     EXPECT_EQ(d().colorButton1c->color(), (Color {0, 0, 1, 1}));
     EXPECT_EQ(d().colorButton1d->color(), (Color {0, 0, 0, 1}));
-    EXPECT_FALSE(d().mouseButton1->isChecked());
+    for (QAbstractButton *button : switches)
+        EXPECT_FALSE(button->isChecked()) << button->objectName().toStdString();
+    for (QComboBox *popup : popups)
+        EXPECT_EQ(popup->currentIndex(), 0) << popup->objectName().toStdString();
+    EXPECT_EQ(d().presetPButton1->count(), 2); // the preset list is not part of the snapshot
     EXPECT_EQ(d().sizeCombobox1a->currentText(), QStringLiteral("24"));
     EXPECT_EQ(d().sizeCombobox1b->currentText(), QStringLiteral("0.0"));
     EXPECT_EQ(d().sizeCombobox1c->currentText(), QStringLiteral("0.0"));

@@ -87,6 +87,14 @@ TEST(ClipMask, HoleIsFlippedWithTheScreenHeightAndSitsAtTheCaptureBottom)
     EXPECT_TRUE(regionIs(masked, 10, 5, 30, 15, white));
     EXPECT_TRUE(regionIs(masked, 0, 0, 10, 30, kBlack));
     EXPECT_TRUE(regionIs(masked, 0, 30, 60, 50, white));
+
+    // A region running past the screen's edge: the hole simply reaches the mask's edge.
+    const Picture edge
+        = capture::clipMask(QSizeF(60, 30), QColor(Qt::black), QRectF(50, 20, 300, 200), false);
+    ASSERT_EQ(edge.size, QSizeF(60, 30));
+    EXPECT_TRUE(regionIs(edge, 50, 20, 60, 30, kClear));
+    EXPECT_TRUE(regionIs(edge, 0, 0, 50, 30, kBlack));
+    EXPECT_TRUE(regionIs(edge, 50, 0, 60, 20, kBlack));
 }
 
 TEST(ClipMask, DoubledOnAHighResolutionScreenAndPartlyOpaqueColoursDarken)

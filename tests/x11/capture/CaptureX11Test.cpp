@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 // Last: Xlib's macros (None, Bool...) clash with names in the headers above.
 #include <X11/Xcursor/Xcursor.h>
 #include <X11/Xlib.h>
@@ -213,6 +215,18 @@ TEST_F(ComposedShot, GlowIsDrawnBehindTheCursor)
     EXPECT_EQ(qtPixel(picture, point.x(), point.y()), kHotSpot);
     EXPECT_EQ(qtPixel(picture, point.x() - 25, point.y()), qRgb(255, 0, 0));
     EXPECT_EQ(qtPixel(picture, point.x() - 45, point.y()), kTeal);
+
+    // Glow switch off: only the cursor, whatever the glow values say.
+    const struct
+    {
+        double glowSize;
+    } glowOff[] = {{80}, {0}, {1e9}, {std::numeric_limits<double>::quiet_NaN()}};
+    for (const auto &c : glowOff) {
+        const Picture cursorOnly = d.takeScreenshot(true, false, c.glowSize, 0, QColor(255, 0, 0),
+                                                    QColor(0, 255, 0), QColor(0, 0, 0), 0);
+        EXPECT_EQ(qtPixel(cursorOnly, point.x(), point.y()), kHotSpot) << c.glowSize;
+        EXPECT_EQ(qtPixel(cursorOnly, point.x() - 25, point.y()), kTeal) << c.glowSize;
+    }
 }
 
 TEST_F(ComposedShot, PreviewShowsTheComposedPicture)

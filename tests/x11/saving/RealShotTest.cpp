@@ -142,15 +142,22 @@ TEST_F(RealShot, ClippedShotIsTheRegionScaled)
 
 TEST_F(RealShot, OverwriteReplacesTheBaseName)
 {
-    QFile old(shot("shot.png"));
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("old");
-    old.close();
+    // Numbered files and switch 04 play no part: the base name is replaced.
+    for (const char *name : {"shot.png", "shot_001.png"}) {
+        QFile old(shot(name));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+        old.close();
+    }
     c().writeButton1->setChecked(true);
+    c().generalCheckbox04p->setChecked(true);
     c().saveScreenshot();
     EXPECT_TRUE(
         showsKnownWindow(decoders::withQt(shot("shot.png")), known.geometry().topLeft(), 1));
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    QFile numbered(shot("shot_001.png"));
+    ASSERT_TRUE(numbered.open(QIODevice::ReadOnly));
+    EXPECT_EQ(numbered.readAll(), QByteArray("old"));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
 
 TEST_F(RealShot, DelayedShotIsTakenAfterTheCountWithoutTheMainWindow)
