@@ -1,7 +1,7 @@
 #pragma once
 
 // The one controller of the application. Its operations are declared here in sections, one a
-// subsystem and topic, and defined in the file of their topic (src/<subsystem>/<topic>.cpp).
+// subsystem and topic, and defined in the file of their topic (src/<subsystem>/controller/<topic>.cpp).
 // Code that reads no control and no field lives in free functions and small classes beside
 // them; these members read the controls and fields, then call that code.
 

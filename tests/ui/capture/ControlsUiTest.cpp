@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "capture/FieldColor.h"
+#include "capture/controller/FieldColor.h"
 #include "views/displayView.h"
 
 #include <cmath>

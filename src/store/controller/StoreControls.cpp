@@ -1,4 +1,4 @@
-#include "store/StoreControls.h"
+#include "store/controller/StoreControls.h"
 
 #include "AppDelegate.h"
 #include "toolkit/FileOps.h"

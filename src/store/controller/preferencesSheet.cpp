@@ -18,7 +18,7 @@
 #include "shell/Localized.h"
 #include "store/FolderRecord.h"
 #include "store/SettingsDatabase.h"
-#include "store/StoreControls.h"
+#include "store/controller/StoreControls.h"
 #include "store/StoreDialogs.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "capture/ShotPicture.h"
 #include "platform/Log.h"
 #include "shell/Localized.h"
-#include "store/StoreControls.h"
+#include "store/controller/StoreControls.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "platform/Log.h"
 #include "shell/Localized.h"
 #include "store/SettingsSnapshot.h"
-#include "store/StoreControls.h"
+#include "store/controller/StoreControls.h"
 #include "views/ColorWell.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "capture/ClipRegion.h"
 #include "capture/CursorComposition.h"
-#include "capture/FieldColor.h"
+#include "capture/controller/FieldColor.h"
 #include "toolkit/Numbers.h"
 
 bool AppDelegate::validateFill()

@@ -9,7 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "capture/FieldColor.h"
+#include "capture/controller/FieldColor.h"
 
 void AppDelegate::mouse1Clicked(QObject *)
 {

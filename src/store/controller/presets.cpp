@@ -13,7 +13,7 @@
 
 #include "shell/Localized.h"
 #include "store/PresetList.h"
-#include "store/StoreControls.h"
+#include "store/controller/StoreControls.h"
 #include "store/StoreDialogs.h"
 #include "store/StoredNumbers.h"
 #include "views/ColorWell.h"

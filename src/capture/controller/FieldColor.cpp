@@ -1,4 +1,4 @@
-#include "capture/FieldColor.h"
+#include "capture/controller/FieldColor.h"
 
 #include <QComboBox>
 #include <QLineEdit>

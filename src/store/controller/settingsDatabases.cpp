@@ -14,7 +14,7 @@
 #include "platform/Screens.h"
 #include "shell/Localized.h"
 #include "store/SettingsDatabase.h"
-#include "store/StoreControls.h"
+#include "store/controller/StoreControls.h"
 #include "store/StoreDialogs.h"
 #include "store/StoredNumbers.h"
 #include "store/WindowPlacement.h"
