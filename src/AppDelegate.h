@@ -562,6 +562,11 @@ public:
     bool canClip();
     void validateClip();
     void validateTakeScreenshot();
+    // Every watched field coloured by its check, the clip state and the take command brought
+    // up to date with canTakeScreenshot (capture/captureControls.cpp). Runs after every change
+    // of the capture controls, the destination, a preset or the settings, and at the end of the
+    // start-up, so the take command is never stale.
+    void revalidateControls();
     // Glow shape pictures (capture/glowShapes.cpp): the filled and outlined glow, and a
     // picture cut to an outline.
     Picture makeShape(qint64 shapeIndex, QSizeF size, double lineWidth, const QColor &fill,
@@ -630,6 +635,9 @@ public:
     void abortScreenshot();
     qint64 currentDelay = 0;
     QPointer<QTimer> dTimer;
+    // Cancels the countdown on a click anywhere on the countdown window (made at the first
+    // countdown).
+    QPointer<QObject> delayClickCatcher;
 
     // Print and open-picture commands (capture/printing.cpp).
     void printPlain();

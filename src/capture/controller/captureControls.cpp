@@ -1,5 +1,6 @@
 // What the capture controls do when the user changes them: the switches, pop-ups, combo boxes
-// and colour wells, the text handler of the watched fields, and the clip state refresh.
+// and colour wells, the text handler of the watched fields, the clip state refresh, and the one
+// revalidation that keeps the field colours and the take command current.
 #include "AppDelegate.h"
 
 #include <QAction>
@@ -9,18 +10,20 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+#include <iterator>
+
 #include "capture/controller/FieldColor.h"
 
-void AppDelegate::mouse1Clicked(QObject *)
-{
-    if (!mouseButton1->isChecked()) {
-        glowButton1->setChecked(false);
-        overrideButton1->setChecked(false);
-    }
-    setPreview();
-}
-
 namespace {
+
+// What every capture control action does after its own change: a new preview, then the field
+// colours, the clip state and the take command brought up to date.
+void previewAndRevalidate(AppDelegate &c)
+{
+    c.setPreview();
+    c.revalidateControls();
+}
 
 // The glow and override switches stay off while the mouse switch is off.
 void keepOffWithoutMouse(const QCheckBox *mouseSwitch, QCheckBox *clicked)
@@ -31,122 +34,115 @@ void keepOffWithoutMouse(const QCheckBox *mouseSwitch, QCheckBox *clicked)
 
 } // namespace
 
+void AppDelegate::mouse1Clicked(QObject *)
+{
+    if (!mouseButton1->isChecked()) {
+        glowButton1->setChecked(false);
+        overrideButton1->setChecked(false);
+    }
+    previewAndRevalidate(*this);
+}
+
 void AppDelegate::override1Clicked(QObject *)
 {
     keepOffWithoutMouse(mouseButton1, overrideButton1);
-    setPreview();
-    validateTakeScreenshot();
+    previewAndRevalidate(*this);
 }
 
 void AppDelegate::glow1Clicked(QObject *)
 {
     keepOffWithoutMouse(mouseButton1, glowButton1);
-    setPreview();
-    validateTakeScreenshot();
+    previewAndRevalidate(*this);
 }
 
 void AppDelegate::mousePopSelected(QObject *)
 {
-    setPreview();
+    previewAndRevalidate(*this);
 }
 
 void AppDelegate::glowPopSelected(QObject *)
 {
-    setPreview();
+    previewAndRevalidate(*this);
 }
 
+// A size picked from a combo box's list is checked as a typed one is.
 void AppDelegate::size1aChanged(QObject *)
 {
-    setPreview();
+    previewAndRevalidate(*this);
 }
 
 void AppDelegate::size1bChanged(QObject *)
 {
-    setPreview();
+    previewAndRevalidate(*this);
 }
 
 void AppDelegate::size1cChanged(QObject *)
 {
-    setPreview();
+    previewAndRevalidate(*this);
 }
 
 void AppDelegate::color1aSelected(QObject *)
 {
-    setPreview();
+    previewAndRevalidate(*this);
 }
 
 void AppDelegate::color1bSelected(QObject *)
 {
-    setPreview();
+    previewAndRevalidate(*this);
 }
 
 void AppDelegate::color1dSelected(QObject *)
 {
-    setPreview();
+    previewAndRevalidate(*this);
 }
 
 void AppDelegate::startPopup1Selected(QObject *)
 {
-    validateClip();
-    setPreview();
-    validateTakeScreenshot();
+    previewAndRevalidate(*this);
 }
 
 void AppDelegate::color1cSelected(QObject *)
 {
-    validateClip();
-    setPreview();
+    previewAndRevalidate(*this);
 }
 
 void AppDelegate::clipButton1Clicked(QObject *)
 {
-    validateClip();
-    setPreview();
+    previewAndRevalidate(*this);
 }
 
 void AppDelegate::controlTextDidChange(QObject *field)
 {
-    enum class Then { PreviewAndTake, TakeOnly, PreviewClipAndTake };
-    struct Check
-    {
-        bool valid;
-        Then then;
-    };
-    // Only the edited field's check runs.
-    const auto check = [&]() -> std::optional<Check> {
-        if (field == sizeCombobox1a)
-            return Check {validateFill(), Then::PreviewAndTake};
-        if (field == sizeCombobox1b)
-            return Check {validateGlow(), Then::PreviewAndTake};
-        if (field == sizeCombobox1c)
-            return Check {validateShadow(), Then::PreviewAndTake};
-        if (field == xField1)
-            return Check {validatePostion(xField1->text()), Then::PreviewAndTake};
-        if (field == yField1)
-            return Check {validatePostion(yField1->text()), Then::PreviewAndTake};
-        if (field == fileField1)
-            return Check {validateName4(fileField1->text(), 1), Then::TakeOnly};
-        if (field == pointField1a)
-            return Check {validatePoint1a(), Then::PreviewClipAndTake};
-        if (field == pointField1b)
-            return Check {validatePoint1b(), Then::PreviewClipAndTake};
-        if (field == sizeField1a)
-            return Check {validateSize1a(), Then::PreviewClipAndTake};
-        if (field == sizeField1b)
-            return Check {validateSize1b(), Then::PreviewClipAndTake};
-        return std::nullopt;
-    }();
-    if (!check)
+    const QObject *watched[]
+        = {sizeCombobox1a, sizeCombobox1b, sizeCombobox1c, xField1,     yField1,
+           fileField1,     pointField1a,   pointField1b,   sizeField1a, sizeField1b};
+    if (std::find(std::begin(watched), std::end(watched), field) == std::end(watched))
         return;
-
-    setFieldTextColor(qobject_cast<QWidget *>(field), check->valid);
-    if (field == fileField1)
-        invalidView2->setVisible(!check->valid);
-    if (check->then != Then::TakeOnly)
+    // Typing a file name makes no new capture.
+    if (field != fileField1)
         setPreview();
-    if (check->then == Then::PreviewClipAndTake)
-        validateClip();
-    validateTakeScreenshot();
+    revalidateControls();
+}
+
+void AppDelegate::revalidateControls()
+{
+    // Each field is checked as it is when typed in, whichever control changed.
+    const struct
+    {
+        QWidget *field;
+        bool valid;
+    } checks[] = {
+        {sizeCombobox1a, validateFill()},
+        {sizeCombobox1b, validateGlow()},
+        {sizeCombobox1c, validateShadow()},
+        {xField1, validatePostion(xField1->text())},
+        {yField1, validatePostion(yField1->text())},
+        {fileField1, validateName4(fileField1->text(), 1)},
+    };
+    for (const auto &check : checks)
+        setFieldTextColor(check.field, check.valid);
+    validateClip(); // colours the four clip fields
+    validateTakeScreenshot(); // shows or hides the file name's warning
 }
 
 void AppDelegate::validateClip()

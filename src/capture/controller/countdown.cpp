@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -38,6 +39,30 @@ void stopCountdownTimer(AppDelegate &c)
     c.dTimer = nullptr;
 }
 
+// Cancels a running countdown on a press of any mouse button anywhere on the countdown window,
+// as its label says. The badge view takes its own presses; the label and the window's margins
+// leave theirs to the window, where this filter sees them.
+class CancelOnPress : public QObject
+{
+public:
+    CancelOnPress(QWidget *window, AppDelegate &controller) : QObject(window), c(controller)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::MouseButtonPress || !c.isDelayOpen)
+            return false;
+        c.abortScreenshot();
+        return true;
+    }
+
+private:
+    AppDelegate &c;
+};
+
 // A marker that is up goes; the show command comes back (the hide command stays as it is).
 void closeMarkerIfOpen(AppDelegate &c)
 {
@@ -64,6 +89,8 @@ void AppDelegate::setDelay(qint64 count)
     connect(dTimer, &QTimer::timeout, this, &AppDelegate::makeDelay);
     connect(countview, &countView::mouseDown, this, &AppDelegate::abortScreenshot,
             Qt::UniqueConnection);
+    if (!delayClickCatcher)
+        delayClickCatcher = new CancelOnPress(delayWindow4, *this);
     dTimer->start();
 
     const QSizeF visible = getScreensize(false);

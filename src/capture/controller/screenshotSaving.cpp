@@ -80,11 +80,12 @@ void AppDelegate::takeScreenshot()
 
 namespace {
 
-void reportShotFailure(AppDelegate &c, const QString &path, const QString &why)
+// The red status line shows the message of the key; the log says why.
+void reportShotFailure(AppDelegate &c, const QString &path, const QString &why,
+                       const QString &messageKey = QStringLiteral("statusMessageShotNotSaved"))
 {
     platform::logMessage(QStringLiteral("The screenshot was not saved as %1: %2").arg(path, why));
-    store::showStatus(c.statusLabel1, localized(QStringLiteral("statusMessageShotNotSaved")), 1, 0,
-                      0);
+    store::showStatus(c.statusLabel1, localized(messageKey), 1, 0, 0);
     QTimer::singleShot(failureMessageMs, &c, &AppDelegate::hideStatus1a);
 }
 
@@ -137,10 +138,15 @@ void AppDelegate::saveScreenshot()
         reportShotFailure(*this, path, QStringLiteral("no image format is chosen"));
     } else if (!validateName4(base, 1)) {
         reportShotFailure(*this, path, QStringLiteral("the file name cannot be used"));
+    } else if (clipButton1->isChecked() && !canClip()) {
+        // Clipping is asked for: a whole-screen shot in its place would not be what the
+        // controls say, nor would a crop of a region that runs past the screen's edge.
+        reportShotFailure(*this, path, QStringLiteral("the clip region cannot be used"),
+                          QStringLiteral("statusMessageShotNotClipped"));
     } else {
         const double quality = capture::writtenQuality(*format, compressPButton1->currentIndex());
         const capture::Decoration d = capture::readDecoration(*this);
-        const bool clipped = validatePreview() && clipButton1->isChecked();
+        const bool clipped = clipButton1->isChecked();
         const capture::GlowSettings &g = d.glow;
         const Picture picture = clipped
             ? makeDesktopPictureClipped(d.mouseSwitch, d.glowSwitch, g.size, g.outlineWidth, g.fill,

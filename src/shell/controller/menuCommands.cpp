@@ -179,7 +179,7 @@ void AppDelegate::positionScreenshot(QObject *)
     xField1->setText(toolkit::formatFixed(mouseLocation.x(), 1));
     yField1->setText(toolkit::formatFixed(mouseLocation.y(), 1));
     setPreview();
-    validateTakeScreenshot();
+    revalidateControls();
 }
 
 void AppDelegate::nonReloadAll()

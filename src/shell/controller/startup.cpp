@@ -106,9 +106,6 @@ void AppDelegate::applicationWillFinishLaunching()
     appendItems(delayPButton1, shell::delayItems(localized));
     delayPButton1->setCurrentIndex(4);
 
-    // 13. First preview.
-    setPreview();
-
     // 14. Format choice; 15. quality choice. The first items stay selected.
     appendItems(formatPButton1, shell::formatItems());
     appendItems(compressPButton1, shell::qualityItems());
@@ -127,9 +124,14 @@ void AppDelegate::applicationWillFinishLaunching()
         setButtonText(QColor(Qt::white), systemFont.family(), systemFont.pointSizeF(), box);
     }
 
-    // 19. Background and layout.
+    // 19. Background and layout, once the window has laid out what the steps before changed
+    //     (the path and its warning image, the check-box titles).
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     backgroundview10->refresh();
     setMiddleViewPostion();
+
+    // 13. First preview, made here so that it fits the pane the window shows.
+    setPreview();
 
     // 20.
     isWindowOpen = true;
@@ -168,6 +170,9 @@ void AppDelegate::applicationWillFinishLaunching()
 
     // 27. No control has the keyboard focus.
     window->setFocus(Qt::OtherFocusReason);
+
+    // The field colours and the take command as the controls now stand.
+    revalidateControls();
 
     keepTheMenuReachable();
 }

@@ -49,6 +49,7 @@ void AppDelegate::selectDestination()
     platform::startAccessing(resolved.toLocalFile());
     saveDestination(*chosen);
     loadMenuStatus();
+    revalidateControls();
 }
 
 void AppDelegate::saveDestination(const QString &path)
@@ -66,13 +67,14 @@ void AppDelegate::loadDestination()
     if (!fileExists(path)) {
         pathControl1->setText(placeholder);
         invalidView1->show();
-        return;
+    } else {
+        const QUrl resolved = convertBookmarktoURL(record->bookmark);
+        if (!resolved.isEmpty())
+            platform::startAccessing(resolved.toLocalFile());
+        pathControl1->setText(path);
+        invalidView1->hide();
     }
-    const QUrl resolved = convertBookmarktoURL(record->bookmark);
-    if (!resolved.isEmpty())
-        platform::startAccessing(resolved.toLocalFile());
-    pathControl1->setText(path);
-    invalidView1->hide();
+    revalidateControls();
 }
 
 void AppDelegate::show1Clicked(QObject *)

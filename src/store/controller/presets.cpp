@@ -97,8 +97,8 @@ void AppDelegate::selectPreset()
         if (colour)
             colorButton1c->setColor({colour->red, colour->green, colour->blue, colour->alpha});
     }
-    validateClip();
     setPreview();
+    revalidateControls();
 }
 
 void AppDelegate::populatePresets()

@@ -144,8 +144,7 @@ void AppDelegate::loadSettings()
 {
     const store::DecodedSnapshot snapshot = store::readSnapshot(filePath6());
     store::applyControls(*this, snapshot.values, snapshot.colors);
-    validateClip();
-    validateTakeScreenshot();
+    revalidateControls();
     setPreview();
     saveMenuStatus();
     store::showSettingsMessage(*this, "statusMessage1c", longMessageMs);
@@ -154,8 +153,7 @@ void AppDelegate::loadSettings()
 void AppDelegate::defaultSettings()
 {
     store::applyControls(*this, store::SnapshotValues(), store::SnapshotColors());
-    validateClip();
-    validateTakeScreenshot();
+    revalidateControls();
     setPreview();
     saveMenuStatus();
     store::showSettingsMessage(*this, "statusMessage1d", shortMessageMs);
