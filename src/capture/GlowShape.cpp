@@ -79,7 +79,7 @@ Picture glowShapePicture(qint64 shapeIndex, QSizeF size, double lineWidth, const
     painter.setTransform(yUpToYDown(image.height()));
     painter.fillPath(path, fill);
     if (lineWidth != 0) {
-        QPen pen(stroke, 2 * lineWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+        QPen pen(stroke, 2 * lineWidth, Qt::SolidLine, Qt::FlatCap, Qt::SvgMiterJoin);
         // The usual miter limit of 10 line widths, counted from the inner corner; Qt counts
         // from the join point, in half that.
         pen.setMiterLimit(5);
