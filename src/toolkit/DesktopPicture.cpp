@@ -12,7 +12,8 @@ namespace toolkit {
 
 namespace {
 
-constexpr int answerTimeoutMs = 3000;
+// A settings command answers in milliseconds; one that takes longer is not going to.
+constexpr int answerTimeoutMs = 2000;
 
 // The standard output of a desktop's command, run directly (never through a shell); nothing
 // when it cannot start, fails or hangs.
@@ -65,11 +66,11 @@ std::optional<QString> gsettingsPicture(const QString &schema, const QString &ke
 std::optional<QString> gnomePicture()
 {
     // A dark style shows the dark picture where one is set.
+    const QString schema = QStringLiteral("org.gnome.desktop.background");
     const std::optional<QString> style
         = commandOutput(QStringLiteral("gsettings"),
                         {QStringLiteral("get"), QStringLiteral("org.gnome.desktop.interface"),
                          QStringLiteral("color-scheme")});
-    const QString schema = QStringLiteral("org.gnome.desktop.background");
     if (style && unquoteSettingsString(*style) == QLatin1String("prefer-dark")) {
         if (auto dark = gsettingsPicture(schema, QStringLiteral("picture-uri-dark")))
             return dark;
