@@ -91,6 +91,16 @@ TEST_F(Introduction, WindowKeepsItsSizeAndTheBadgeSitsBesideTheFirstLine)
     EXPECT_LE(std::abs(badge.top() - text.top()), firstLine / 2)
         << "badge top " << badge.top() << ", text top " << text.top();
     EXPECT_GE(badge.bottom(), text.top() + firstLine);
+
+    // A window that cannot grow must hold every page's text whole.
+    for (qint64 page = 1; page <= 20; ++page) {
+        QApplication::processEvents();
+        const QLabel *label = c.introductionLabel7;
+        const int needed = label->heightForWidth(label->width());
+        EXPECT_GT(needed, 0) << "page " << page;
+        EXPECT_LE(needed, label->height()) << "page " << page;
+        c.forwardButton7->click();
+    }
 }
 
 TEST_F(Introduction, PagingThroughBothEnds)
