@@ -399,6 +399,10 @@ public:
                                             const QColor &color);
     QFont makeBoldItalicFont(const QFont &font, bool bold, bool italic);
 
+    // The desktop picture (toolkit/desktopPicture.cpp): the path of the main screen's desktop
+    // picture as the running desktop reports it; nothing when it reports none.
+    std::optional<QString> getCurrentDesktop();
+
     // Sounds and random numbers (toolkit/sounds.cpp).
     void playSound(const QString &name, const QString &type);
     QString getRandomNum(qint64 count);

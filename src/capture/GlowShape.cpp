@@ -79,9 +79,10 @@ Picture glowShapePicture(qint64 shapeIndex, QSizeF size, double lineWidth, const
     painter.setTransform(yUpToYDown(image.height()));
     painter.fillPath(path, fill);
     if (lineWidth != 0) {
-        QPen pen(stroke, 2 * lineWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
-        // The usual miter limit of 10 line widths, counted from the inner corner; Qt counts
-        // from the join point, in half that.
+        QPen pen(stroke, 2 * lineWidth, Qt::SolidLine, Qt::FlatCap, Qt::SvgMiterJoin);
+        // The usual joins: a miter up to 10 line widths, counted from the inner corner (Qt
+        // counts from the join point, in half that), a bevel beyond. Qt::MiterJoin would cut
+        // a longer miter off at the limit instead, leaving spikes at the push pin's needle.
         pen.setMiterLimit(5);
         painter.strokePath(path, pen);
     }

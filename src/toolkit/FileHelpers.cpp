@@ -152,10 +152,17 @@ QString getitsDirectory(const QString &path)
     return folder.isEmpty() ? QStringLiteral("/") : folder;
 }
 
+bool isFilePackage(const QString &path)
+{
+    const QFileInfo launcher(path + QStringLiteral("/AppRun"));
+    return QFileInfo(path).isDir() && launcher.isFile() && launcher.isExecutable();
+}
+
 bool isPathDirectory(const QString &path, bool countPackages)
 {
-    Q_UNUSED(countPackages);
-    return !path.isEmpty() && QFileInfo(path).isDir();
+    if (path.isEmpty() || !QFileInfo(path).isDir())
+        return false;
+    return countPackages || !isFilePackage(path);
 }
 
 bool validateUnique(const QString &text, const QStringList &list)

@@ -25,7 +25,10 @@ QString getfilename(const QString &path);
 QString getfilenameonly(const QString &path);
 // The path without its last component ("/a" for "/a/b", "/" for "/a", "" for "a").
 QString getitsDirectory(const QString &path);
-// True for an existing folder. Nothing here is a file package, so the flag changes nothing.
+// Whether the folder is one that the desktop shows and runs as a single program: an AppDir,
+// a folder holding an executable AppRun (a link to one counts too).
+bool isFilePackage(const QString &path);
+// True for an existing folder; a file package counts only with the flag.
 bool isPathDirectory(const QString &path, bool countPackages);
 bool validateUnique(const QString &text, const QStringList &list);
 // The file's type name ("image/png") from its name and contents; nothing when nothing is there.

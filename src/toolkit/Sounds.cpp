@@ -4,20 +4,101 @@
 #include "toolkit/NumberTexts.h"
 #include "toolkit/TextHelpers.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <canberra.h>
 
 #include <limits>
+#include <memory>
 
 namespace toolkit {
 
-bool playSoundFile(const QString &path, const QString &lookedFor)
+namespace {
+
+struct ContextDeleter
+{
+    void operator()(ca_context *context) const { ca_context_destroy(context); }
+};
+
+class CanberraOutput : public SoundOutput
+{
+public:
+    bool play(const QString &filePath) override
+    {
+        if (!m_context && !open())
+            return false;
+        // Event sounds play on libcanberra's own thread; this call only hands the file over.
+        const int result = ca_context_play(m_context.get(), 0, CA_PROP_MEDIA_FILENAME,
+                                           QFile::encodeName(filePath).constData(), nullptr);
+        if (result != CA_SUCCESS) {
+            platform::logMessage(QStringLiteral("sound not played: %1 (%2)")
+                                     .arg(filePath, QString::fromUtf8(ca_strerror(result))));
+            return false;
+        }
+        return true;
+    }
+
+private:
+    bool open()
+    {
+        ca_context *context = nullptr;
+        const int result = ca_context_create(&context);
+        if (result != CA_SUCCESS) {
+            platform::logMessage(
+                QStringLiteral("no sound: %1").arg(QString::fromUtf8(ca_strerror(result))));
+            return false;
+        }
+        m_context.reset(context);
+        ca_context_change_props(m_context.get(), CA_PROP_APPLICATION_NAME, "PointerShot", nullptr);
+        return true;
+    }
+
+    std::unique_ptr<ca_context, ContextDeleter> m_context;
+};
+
+// A resource has no path on disk for the sound library to open: copy it out once.
+QString fileOnDisk(const QString &path)
+{
+    if (!path.startsWith(QLatin1Char(':')))
+        return path;
+    static QTemporaryDir folder;
+    static QHash<QString, QString> copies;
+    if (const auto known = copies.constFind(path); known != copies.cend())
+        return *known;
+    if (!folder.isValid())
+        return {};
+    const QString copy = folder.filePath(QString::number(copies.size()) + QLatin1Char('-')
+                                         + QFileInfo(path).fileName());
+    if (!QFile::copy(path, copy))
+        return {};
+    copies.insert(path, copy);
+    return copy;
+}
+
+} // namespace
+
+SoundOutput &systemSoundOutput()
+{
+    static CanberraOutput output;
+    return output;
+}
+
+bool playSoundFile(const QString &path, const QString &lookedFor, SoundOutput &output)
 {
     if (path.isEmpty() || !QFileInfo(path).isFile()) {
         platform::logMessage(
             QStringLiteral("error, file not found: %1").arg(path.isEmpty() ? lookedFor : path));
         return false;
     }
+    const QString file = fileOnDisk(path);
+    if (file.isEmpty())
+        platform::logMessage(QStringLiteral("sound not played: %1 cannot be read").arg(path));
+    else
+        output.play(file);
     return true;
 }
 

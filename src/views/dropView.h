@@ -39,7 +39,8 @@ public:
     // General helpers that nothing in the application calls.
     static QString convertPath(const QUrl &url);
     // Whether a folder exists at the path; with packages false, an application folder (an
-    // AppDir, which the desktop shows as one program) does not count.
+    // AppDir: a folder holding an executable AppRun, which the desktop shows as one program)
+    // does not count.
     static bool isPathDirectory(const QString &path, bool packages);
     static QSizeF getImageSize(const QString &path);
     static Picture createColorImage(QSizeF size, const QColor &color);

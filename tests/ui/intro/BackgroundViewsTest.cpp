@@ -5,7 +5,12 @@
 #include <QApplication>
 #include <QMainWindow>
 #include <QPainter>
+#include <array>
+#include <cmath>
 #include <memory>
+#include <numbers>
+#include <optional>
+#include <vector>
 
 #include "LaunchedApp.h"
 #include "views/BackView1.h"
@@ -90,62 +95,159 @@ TEST(GradientBackgrounds, NeverWokenTheyDrawNothing)
     EXPECT_TRUE(view.picture().isNull());
 }
 
-TEST(GradientBackgrounds, PictureSizesAndStopsOfEachClass)
+struct GradientStop
+{
+    int red, green, blue;
+    const char *position;
+    double location;
+};
+
+// The colour the stops give at a location, each component 0 to 255.
+std::array<double, 3> colourAt(const std::vector<GradientStop> &stops, double location)
+{
+    const auto rgb = [](const GradientStop &s) {
+        return std::array<double, 3> {double(s.red), double(s.green), double(s.blue)};
+    };
+    if (location <= stops.front().location)
+        return rgb(stops.front());
+    for (size_t i = 1; i < stops.size(); ++i) {
+        if (location <= stops[i].location) {
+            const double f
+                = (location - stops[i - 1].location) / (stops[i].location - stops[i - 1].location);
+            std::array<double, 3> c {};
+            for (int k = 0; k < 3; ++k)
+                c[k] = rgb(stops[i - 1])[k] * (1 - f) + rgb(stops[i])[k] * f;
+            return c;
+        }
+    }
+    return rgb(stops.back());
+}
+
+// The picture's pixels at the location along the gradient's axis: the two ends of the line
+// across the axis there. The axis is worked out from the angle here: location 0 on the corner
+// farthest against the direction, 1 on the one farthest along it, y up.
+std::vector<QPoint> pixelsAtLocation(const QImage &image, double angle, double location)
+{
+    const double a = angle * std::numbers::pi / 180;
+    const QPointF along(std::cos(a), std::sin(a)), across(-along.y(), along.x());
+    const double w = image.width(), h = image.height();
+    double lowest = 1e300, highest = -1e300;
+    for (const QPointF corner : {QPointF(0, 0), QPointF(w, 0), QPointF(0, h), QPointF(w, h)}) {
+        lowest = std::min(lowest, QPointF::dotProduct(corner, along));
+        highest = std::max(highest, QPointF::dotProduct(corner, along));
+    }
+    const double span = highest - lowest;
+    const double slack = 0.75 / span;
+    std::optional<std::pair<double, QPoint>> first, last;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QPointF centre(x + 0.5, h - (y + 0.5));
+            const double at = (QPointF::dotProduct(centre, along) - lowest) / span;
+            if (std::abs(at - location) > slack)
+                continue;
+            const double side = QPointF::dotProduct(centre, across);
+            if (!first || side < first->first)
+                first = {side, QPoint(x, y)};
+            if (!last || side > last->first)
+                last = {side, QPoint(x, y)};
+        }
+    }
+    if (!first)
+        return {};
+    return {first->second, last->second};
+}
+
+TEST(GradientBackgrounds, EachClassHasItsStopsSizeAndAngle)
 {
     struct Case
     {
         const char *name;
         std::unique_ptr<QWidget> (*make)(QSize);
         QSizeF picture;
-        qsizetype stops;
-        QStringList firstStop; // red, green, blue, alpha, position
+        double angle;
+        std::vector<GradientStop> stops;
     };
     const QSize frame(300, 200);
     const Case cases[] = {
         {"BackgroundView10",
          &makeView<BackgroundView10>,
          {300, 200},
-         2,
-         {"0", "0", "10", "100", "0.0f"}},
+         0,
+         {{0, 0, 10, "0.0f", 0}, {0, 0, 30, "1.000000", 1}}},
         {"BackgroundView11",
          &makeView<BackgroundView11>,
          {230, 200},
-         2,
-         {"255", "173", "0", "100", "0.000000"}},
+         0,
+         {{255, 173, 0, "0.000000", 0}, {255, 255, 0, "1.000000", 1}}},
         {"BackgroundView12",
          &makeView<BackgroundView12>,
          {6400, 200},
-         3,
-         {"127", "127", "127", "100", "0.000000"}},
+         270,
+         {{127, 127, 127, "0.000000", 0}, {0, 0, 0, "0.75", 0.75}, {25, 25, 25, "1.000000", 1}}},
         {"BackgroundView13",
          &makeView<BackgroundView13>,
          {300, 200},
-         2,
-         {"181", "254", "1", "100", "0.0f"}},
+         270,
+         {{181, 254, 1, "0.0f", 0}, {105, 144, 1, "1.000000", 1}}},
         {"BackgroundView14",
          &makeView<BackgroundView14>,
          {356, 6500},
-         3,
-         {"218", "236", "252", "100", "0.000000"}},
+         270,
+         {{218, 236, 252, "0.000000", 0},
+          {210, 234, 252, "0.500405", 0.500405},
+          {207, 233, 252, "1.000000", 1}}},
         {"BackgroundView1",
          &makeView<BackgroundView1>,
          {300, 200},
-         3,
-         {"28", "117", "223", "100", "0.000000"}},
+         78,
+         {{28, 117, 223, "0.000000", 0},
+          {28, 150, 223, "0.451871", 0.451871},
+          {115, 200, 223, "1.000000", 1}}},
     };
     for (const Case &c : cases) {
         const auto widget = c.make(frame);
         auto *view = static_cast<views::GradientBackground *>(widget.get());
         view->awakeFromNib();
         EXPECT_EQ(view->picture().size, c.picture) << c.name;
-        EXPECT_EQ(view->picture().image.size(), c.picture.toSize()) << c.name;
-        ASSERT_EQ(view->colorArray().size(), c.stops) << c.name;
-        const views::ColorStop &first = view->colorArray().first();
-        EXPECT_EQ((QStringList {first.value("red"), first.value("green"), first.value("blue"),
-                                first.value("alpha"), first.value("position")}),
-                  c.firstStop)
-            << c.name;
+        const QImage &image = view->picture().image;
+        ASSERT_EQ(image.size(), c.picture.toSize()) << c.name;
+
+        ASSERT_EQ(view->colorArray().size(), qsizetype(c.stops.size())) << c.name;
+        for (size_t i = 0; i < c.stops.size(); ++i) {
+            const views::ColorStop &stop = view->colorArray()[qsizetype(i)];
+            const GradientStop &want = c.stops[i];
+            EXPECT_EQ((QStringList {stop.value("red"), stop.value("green"), stop.value("blue"),
+                                    stop.value("alpha"), stop.value("position")}),
+                      (QStringList {QString::number(want.red), QString::number(want.green),
+                                    QString::number(want.blue), QStringLiteral("100"),
+                                    QString::fromLatin1(want.position)}))
+                << c.name << " stop " << i;
+        }
         EXPECT_EQ(view->dict(), view->colorArray().last()) << c.name;
+
+        // The picture: at every stop and half way between stops, both ends of the line across
+        // the axis hold the colour the stops give there.
+        std::vector<double> locations;
+        for (size_t i = 0; i < c.stops.size(); ++i) {
+            locations.push_back(c.stops[i].location);
+            if (i + 1 < c.stops.size())
+                locations.push_back((c.stops[i].location + c.stops[i + 1].location) / 2);
+        }
+        for (const double location : locations) {
+            const std::vector<QPoint> pixels = pixelsAtLocation(image, c.angle, location);
+            ASSERT_FALSE(pixels.empty()) << c.name << " at " << location;
+            const std::array<double, 3> want = colourAt(c.stops, location);
+            for (const QPoint p : pixels) {
+                const QRgb got = image.pixel(p);
+                EXPECT_EQ(qAlpha(got), 255) << c.name;
+                EXPECT_NEAR(qRed(got), want[0], 2)
+                    << c.name << " at " << location << " " << p.x() << "," << p.y();
+                EXPECT_NEAR(qGreen(got), want[1], 2)
+                    << c.name << " at " << location << " " << p.x() << "," << p.y();
+                EXPECT_NEAR(qBlue(got), want[2], 2)
+                    << c.name << " at " << location << " " << p.x() << "," << p.y();
+            }
+        }
     }
 }
 
@@ -234,7 +336,7 @@ TEST_F(LaunchedBackgrounds, ShownWindowsWakeTheirGradientViews)
 {
     // The introduction window is shown at launch; its gradient strip takes the strip's height.
     auto *intro = c.introductionWindow->findChild<views::GradientBackground *>(
-            QStringLiteral("introductionStrip"));
+        QStringLiteral("introductionStrip"));
     ASSERT_TRUE(intro);
     ASSERT_TRUE(c.introductionWindow->isVisible());
     EXPECT_EQ(intro->picture().size, QSizeF(230, intro->height()));

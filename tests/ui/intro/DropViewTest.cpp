@@ -201,6 +201,12 @@ TEST_F(DropArea, PathDirectoryTest)
     QFile plainRun(notApp + QStringLiteral("/AppRun"));
     ASSERT_TRUE(plainRun.open(QIODevice::WriteOnly));
     plainRun.close();
+    // AppDirs often hold AppRun as a link to the program inside.
+    const QString linked = folder.filePath(QStringLiteral("Linked.AppDir"));
+    ASSERT_TRUE(QDir().mkpath(linked));
+    ASSERT_TRUE(QFile::link(app + QStringLiteral("/AppRun"), linked + QStringLiteral("/AppRun")));
+    const QString folderRun = folder.filePath(QStringLiteral("FolderRun"));
+    ASSERT_TRUE(QDir().mkpath(folderRun + QStringLiteral("/AppRun")));
 
     struct Case
     {
@@ -208,11 +214,19 @@ TEST_F(DropArea, PathDirectoryTest)
         bool packages, expected;
     };
     const Case cases[] = {
-        {QString(), true, false}, {QString(), false, false},
-        {plain, true, true},      {plain, false, true},
-        {app, true, true},        {app, false, true}, // no file packages here: a folder is one
-        {notApp, false, true},    {file, true, false},
-        {file, false, false},     {folder.filePath(QStringLiteral("missing")), true, false},
+        {QString(), true, false},
+        {QString(), false, false},
+        {plain, true, true},
+        {plain, false, true},
+        {app, true, true},
+        {app, false, false}, // a file package counts only when asked
+        {linked, true, true},
+        {linked, false, false},
+        {notApp, false, true},
+        {folderRun, false, true},
+        {file, true, false},
+        {file, false, false},
+        {folder.filePath(QStringLiteral("missing")), true, false},
     };
     for (const Case &c : cases)
         EXPECT_EQ(dropView::isPathDirectory(c.path, c.packages), c.expected)

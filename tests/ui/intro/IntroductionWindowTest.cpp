@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+
+#include <cstdlib>
 
 #include "LaunchedApp.h"
 #include "shell/Bundle.h"
@@ -58,6 +61,46 @@ TEST_F(Introduction, StartsOnPageOneWithAnOrangeBadge)
     EXPECT_EQ(qAlpha(badge.pixel(0, 0)), 0);
     EXPECT_EQ(c.introductionLabel7->text(),
               localized(QStringLiteral("introductionDescript1")).arg(c.appName));
+}
+
+TEST_F(Introduction, WindowKeepsItsSizeAndTheBadgeSitsBesideTheFirstLine)
+{
+    QWidget *window = c.introductionWindow;
+    const QSize size = window->size();
+    EXPECT_EQ(window->minimumSize(), size);
+    EXPECT_EQ(window->maximumSize(), size);
+    window->resize(size + QSize(200, 300));
+    QApplication::processEvents();
+    EXPECT_EQ(window->size(), size);
+
+    // The orange strip down the left side is drawn once for the window's height: it reaches
+    // the top and the bottom.
+    const QImage shown = window->grab().toImage();
+    for (const int y : {0, size.height() / 2, size.height() - 1}) {
+        const QColor strip = shown.pixelColor(4, y);
+        EXPECT_EQ(strip.red(), 255) << y;
+        EXPECT_GT(strip.green(), 150) << y;
+        EXPECT_LT(strip.blue(), 20) << y;
+    }
+
+    // The badge stands left of the text, level with its first line.
+    const QRect badge(c.countView7->mapTo(window, QPoint()), c.countView7->size());
+    const QRect text(c.introductionLabel7->mapTo(window, QPoint()), c.introductionLabel7->size());
+    const int firstLine = c.introductionLabel7->fontMetrics().height();
+    EXPECT_LT(badge.right(), text.left());
+    EXPECT_LE(std::abs(badge.top() - text.top()), firstLine / 2)
+        << "badge top " << badge.top() << ", text top " << text.top();
+    EXPECT_GE(badge.bottom(), text.top() + firstLine);
+
+    // A window that cannot grow must hold every page's text whole.
+    for (qint64 page = 1; page <= 20; ++page) {
+        QApplication::processEvents();
+        const QLabel *label = c.introductionLabel7;
+        const int needed = label->heightForWidth(label->width());
+        EXPECT_GT(needed, 0) << "page " << page;
+        EXPECT_LE(needed, label->height()) << "page " << page;
+        c.forwardButton7->click();
+    }
 }
 
 TEST_F(Introduction, PagingThroughBothEnds)

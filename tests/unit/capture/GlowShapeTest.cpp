@@ -10,10 +10,13 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPainterPathStroker>
+#include <QtMath>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <optional>
 
 namespace {
 
@@ -211,6 +214,295 @@ TEST(GlowShapePicture, everyGlowIsFilledInsideOutlinedOnItsRimAndClearOutside)
             EXPECT_TRUE(isColour(pixel, strokeColour)) << glow << " rim at " << percent;
         }
     }
+}
+
+// The outline as the stroker should see it, worked out here from the recorded commands rather
+// than from Qt's path: sub-paths of lines and cubic segments on the bitmap's rows (y down).
+struct Segment
+{
+    QPointF from, control1, control2, to;
+    bool curve = false;
+
+    QPointF startTangent() const
+    {
+        for (const QPointF p : {control1, control2, to})
+            if (curve && p != from)
+                return p - from;
+        return to - from;
+    }
+    QPointF endTangent() const
+    {
+        for (const QPointF p : {control2, control1, from})
+            if (curve && p != to)
+                return to - p;
+        return to - from;
+    }
+    QPointF at(double t) const
+    {
+        if (!curve)
+            return from + (to - from) * t;
+        const double s = 1 - t;
+        return from * (s * s * s) + control1 * (3 * s * s * t) + control2 * (3 * s * t * t)
+            + to * (t * t * t);
+    }
+};
+
+struct SubPath
+{
+    QList<Segment> segments;
+    bool closed = false;
+};
+
+QList<SubPath> strokedOutline(qint64 shapeIndex, double size, double lineWidth, int pixelHeight)
+{
+    const auto pair = outlineOfShapeIndex(shapeIndex);
+    RecordingSink sink;
+    makeBezierPath().makePath(pair->group, pair->shape, QRectF(lineWidth, lineWidth, size, size),
+                              sink);
+    const auto rows = [pixelHeight](QPointF p) { return QPointF(p.x(), pixelHeight - p.y()); };
+    QList<SubPath> paths;
+    QPointF current, first;
+    bool open = false;
+    const auto addLine = [&](QPointF to) {
+        if (to != current)
+            paths.last().segments.append(Segment {current, {}, {}, to, false});
+        current = to;
+    };
+    for (const OutlineCommand &c : sink.commands) {
+        switch (c.kind) {
+        case OutlineCommand::Move:
+            paths.append(SubPath {});
+            current = first = rows(c.point);
+            open = true;
+            break;
+        case OutlineCommand::Line:
+            addLine(rows(c.point));
+            break;
+        case OutlineCommand::Curve:
+            if (rows(c.point) != current || rows(c.control1) != current
+                || rows(c.control2) != current)
+                paths.last().segments.append(
+                    Segment {current, rows(c.control1), rows(c.control2), rows(c.point), true});
+            current = rows(c.point);
+            break;
+        case OutlineCommand::Arc: {
+            double sweep = c.endAngle - c.startAngle;
+            if (c.clockwise && sweep >= 0)
+                sweep -= 360;
+            if (!c.clockwise && sweep <= 0)
+                sweep += 360;
+            const auto arcPoint = [&](double degrees) {
+                const double a = qDegreesToRadians(degrees);
+                return rows(c.point + QPointF(std::cos(a), std::sin(a)) * c.radius);
+            };
+            if (!open) {
+                paths.append(SubPath {});
+                current = first = arcPoint(c.startAngle);
+                open = true;
+            }
+            const int steps = std::max(2, int(std::abs(sweep)));
+            for (int i = 0; i <= steps; ++i)
+                addLine(arcPoint(c.startAngle + sweep * i / steps));
+            break;
+        }
+        case OutlineCommand::Close:
+            if (open) {
+                addLine(first);
+                paths.last().closed = true;
+            }
+            open = false;
+            break;
+        }
+    }
+    return paths;
+}
+
+double length(QPointF v)
+{
+    return std::hypot(v.x(), v.y());
+}
+
+// A corner of the outline: where one segment meets the next, with the angle between the two
+// (0 when the outline turns back on itself).
+struct Corner
+{
+    QPointF at, back, ahead; // unit vectors along the two segments, away from the corner
+    bool betweenLines = false;
+    double angle() const
+    {
+        return std::acos(std::clamp(QPointF::dotProduct(back, ahead), -1.0, 1.0));
+    }
+    // Away from the corner on the side the join covers.
+    QPointF outward() const
+    {
+        const QPointF sum = back + ahead;
+        if (length(sum) < 1e-9)
+            return QPointF(-back.y(), back.x()); // straight on: no join to speak of
+        return -sum / length(sum);
+    }
+};
+
+QList<Corner> cornersOf(const QList<SubPath> &paths)
+{
+    QList<Corner> corners;
+    for (const SubPath &path : paths) {
+        const qsizetype n = path.segments.size();
+        for (qsizetype i = 0; i < n; ++i) {
+            if (i + 1 == n && !path.closed)
+                break;
+            const Segment &in = path.segments[i];
+            const Segment &out = path.segments[(i + 1) % n];
+            const QPointF back = -in.endTangent() / length(in.endTangent());
+            const QPointF ahead = out.startTangent() / length(out.startTangent());
+            corners.append({in.to, back, ahead, !in.curve && !out.curve});
+        }
+    }
+    return corners;
+}
+
+// Whether a point lies within the band a flat-capped stroke of the half width gives one
+// segment, widened by the margin.
+bool nearSegmentBand(const QList<SubPath> &paths, QPointF p, double halfWidth, double margin)
+{
+    for (const SubPath &path : paths) {
+        for (const Segment &segment : path.segments) {
+            const int pieces = segment.curve ? 64 : 1;
+            for (int i = 0; i < pieces; ++i) {
+                const QPointF a = segment.at(double(i) / pieces);
+                const QPointF b = segment.at(double(i + 1) / pieces);
+                const double len = length(b - a);
+                if (len < 1e-9)
+                    continue;
+                const QPointF along = (b - a) / len;
+                const double t = QPointF::dotProduct(p - a, along);
+                const double across = std::abs(along.x() * (p - a).y() - along.y() * (p - a).x());
+                if (t > -margin && t < len + margin && across < halfWidth + margin)
+                    return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Non-zero winding of the flattened outline.
+bool insideOutline(const QList<SubPath> &paths, QPointF p)
+{
+    int winding = 0;
+    for (const SubPath &path : paths) {
+        QList<QPointF> ring;
+        for (const Segment &segment : path.segments) {
+            const int pieces = segment.curve ? 64 : 1;
+            for (int i = 0; i < pieces; ++i)
+                ring.append(segment.at(double(i) / pieces));
+        }
+        if (!path.segments.isEmpty())
+            ring.append(path.segments.last().to);
+        if (!path.closed && !ring.isEmpty())
+            ring.append(ring.first()); // a fill closes every sub-path
+        for (qsizetype i = 0; i + 1 < ring.size(); ++i) {
+            const QPointF a = ring[i], b = ring[i + 1];
+            const double cross
+                = (b.x() - a.x()) * (p.y() - a.y()) - (p.x() - a.x()) * (b.y() - a.y());
+            if (a.y() <= p.y() && b.y() > p.y() && cross > 0)
+                ++winding;
+            else if (a.y() > p.y() && b.y() <= p.y() && cross < 0)
+                --winding;
+        }
+    }
+    return winding != 0;
+}
+
+// The joins follow the usual drawing default: a miter while the miter is at most ten line
+// widths long (from the inner to the outer corner), a bevel beyond. Probe points on each
+// corner's bisector, far from every other part of the stroke, tell the two apart: past a
+// bevel's edge lies only the fill or nothing, inside a kept miter only the stroke colour.
+TEST(GlowShapePicture, joinsAreMitersUpToTenLineWidthsAndBevelsBeyond)
+{
+    const double size = 80, lineWidth = 6;
+    const double h = lineWidth; // the stroke is 2 lw wide, centred on the outline
+    int bevelProbes = 0, miterProbes = 0;
+    for (qint64 glow = 0; glow < 16; ++glow) {
+        const qint64 shapeIndex = *shapeIndexOfGlow(glow);
+        const Picture picture
+            = glowShapePicture(shapeIndex, QSizeF(size, size), lineWidth, fillColour, strokeColour);
+        const QImage &image = picture.image;
+        const QList<SubPath> paths = strokedOutline(shapeIndex, size, lineWidth, image.height());
+        const QList<Corner> corners = cornersOf(paths);
+        const auto inPicture = [&](QPointF p) {
+            return p.x() >= 0 && p.y() >= 0 && p.x() < image.width() && p.y() < image.height();
+        };
+        const auto farFromOtherCorners = [&](QPointF p, const Corner &self) {
+            for (const Corner &other : corners) {
+                if (other.at == self.at)
+                    continue;
+                const double half = std::sin(other.angle() / 2);
+                const double reach = half > 0.1 ? h / half : h;
+                if (length(p - other.at) < reach + 1.5)
+                    return false;
+            }
+            return true;
+        };
+        for (const Corner &corner : corners) {
+            const double half = std::sin(corner.angle() / 2);
+            const QPointF out = corner.outward();
+            if (half < 0.1) {
+                // Miter longer than ten widths: beyond the bevel's edge, at h sin(angle / 2)
+                // from the corner, nothing of the stroke.
+                for (double d = h * half + 2; d < 60; d += 1) {
+                    const QPointF p = corner.at + out * d;
+                    const QPointF q(std::floor(p.x()) + 0.5, std::floor(p.y()) + 0.5);
+                    if (!inPicture(q))
+                        break;
+                    if (QPointF::dotProduct(q - corner.at, out) < h * half + 1.5
+                        || nearSegmentBand(paths, q, h, 1.5) || !farFromOtherCorners(q, corner))
+                        continue;
+                    const QRgb pixel = image.pixel(int(q.x()), int(q.y()));
+                    const QRgb expected = insideOutline(paths, q) ? fillColour.rgba() : 0u;
+                    EXPECT_EQ(pixel, expected)
+                        << "glow " << glow << " bevel at " << corner.at.x() << "," << corner.at.y()
+                        << " probe " << q.x() << "," << q.y();
+                    ++bevelProbes;
+                }
+                continue;
+            }
+            // A kept miter reaches h / sin(angle / 2): the outer edges of the two segments'
+            // strokes, met. A pixel well inside both edges, past the segments' ends, is all
+            // stroke. Only between straight segments: where a curve starts with a short
+            // handle, Qt's stroker takes the join for an inner one and draws none.
+            if (!corner.betweenLines)
+                continue;
+            const auto edgeNormal = [&](QPointF along) {
+                const QPointF n = out - along * QPointF::dotProduct(out, along);
+                return n / length(n);
+            };
+            const QPointF n1 = edgeNormal(corner.back), n2 = edgeNormal(corner.ahead);
+            const auto margin = [&](QPointF q) {
+                return std::min(h - QPointF::dotProduct(q - corner.at, n1),
+                                h - QPointF::dotProduct(q - corner.at, n2));
+            };
+            const QPointF p = corner.at + out * (h / half - 1.5 / half);
+            if (QPointF::dotProduct(p - corner.at, out) < h + 1)
+                continue; // too blunt a corner for its miter to show
+            std::optional<QPointF> best;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const QPointF q(std::floor(p.x()) + dx + 0.5, std::floor(p.y()) + dy + 0.5);
+                    if (QPointF::dotProduct(q - corner.at, out) > h * half + 0.75
+                        && margin(q) >= 0.75 && (!best || margin(q) > margin(*best)))
+                        best = q;
+                }
+            if (!best || !inPicture(*best))
+                continue;
+            EXPECT_EQ(image.pixel(int(best->x()), int(best->y())), strokeColour.rgba())
+                << "glow " << glow << " miter at " << corner.at.x() << "," << corner.at.y()
+                << " probe " << best->x() << "," << best->y();
+            ++miterProbes;
+        }
+    }
+    // The push pin's needle tip (a miter of 13.5 widths) and its turn back give the bevels; the
+    // triangle's base, the pie's centre and the star's inner corners (up to 2 widths) the miters.
+    EXPECT_GT(bevelProbes, 5);
+    EXPECT_GT(miterProbes, 4);
 }
 
 TEST(GlowShapePicture, shapeIndexWithoutARowIsFullyTransparent)

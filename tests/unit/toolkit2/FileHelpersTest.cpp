@@ -312,7 +312,7 @@ TEST(FileHelpers, attributesOfItems)
     EXPECT_TRUE(toolkit::isPathDirectory(dir.path(), false));
     EXPECT_TRUE(toolkit::isPathDirectory(dir.path(), true));
     EXPECT_FALSE(toolkit::isPathDirectory(file, true));
-    // No folder is shown as one file here, an application folder neither.
+    // A folder named like an application but without a launcher is a plain folder.
     const QString bundle = dir.path() + QStringLiteral("/Viewer.app");
     QDir().mkpath(bundle + QStringLiteral("/Contents"));
     EXPECT_TRUE(toolkit::isPathDirectory(bundle, false));

@@ -4,29 +4,117 @@
 
 #include <gtest/gtest.h>
 
+#include <QDataStream>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QStringList>
 #include <QTemporaryDir>
 
-TEST(Sounds, aMissingSoundFileIsLogged)
+namespace {
+
+// Stands in for the sound library: keeps the files handed to it.
+class RecordingOutput : public toolkit::SoundOutput
+{
+public:
+    bool play(const QString &filePath) override
+    {
+        played.append(filePath);
+        return true;
+    }
+    QStringList played;
+};
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+TEST(Sounds, aMissingSoundFileIsLoggedAndNotPlayed)
 {
     QTemporaryDir dir;
     const QString missing = dir.path() + QStringLiteral("/Ping.aiff");
+    RecordingOutput output;
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(toolkit::playSoundFile(missing, QStringLiteral("Ping.aiff")));
-    EXPECT_FALSE(toolkit::playSoundFile(QString(), QStringLiteral("Glass.aiff")));
+    EXPECT_FALSE(toolkit::playSoundFile(missing, QStringLiteral("Ping.aiff"), output));
+    EXPECT_FALSE(toolkit::playSoundFile(QString(), QStringLiteral("Glass.aiff"), output));
+    EXPECT_FALSE(toolkit::playSoundFile(dir.path(), QStringLiteral("folder"), output));
     const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_NE(log.find("error, file not found: " + missing.toStdString()), std::string::npos)
         << log;
     EXPECT_NE(log.find("error, file not found: Glass.aiff"), std::string::npos) << log;
+    EXPECT_TRUE(output.played.isEmpty());
+}
 
+TEST(Sounds, aPresentFileReachesTheSoundLibraryOnDisk)
+{
+    QTemporaryDir dir;
     const QString present = dir.path() + QStringLiteral("/Tink.aiff");
     QFile file(present);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("FORM");
     file.close();
+    RecordingOutput output;
     testing::internal::CaptureStderr();
-    EXPECT_TRUE(toolkit::playSoundFile(present, QStringLiteral("Tink.aiff")));
+    EXPECT_TRUE(toolkit::playSoundFile(present, QStringLiteral("Tink.aiff"), output));
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(output.played, QStringList {present});
+
+    // A bundled sound is a resource, which the library cannot open: it gets a copy on disk,
+    // made once and kept.
+    const QString resource = QStringLiteral(":/tick.wav");
+    ASSERT_TRUE(QFile::exists(resource));
+    output.played.clear();
+    EXPECT_TRUE(toolkit::playSoundFile(resource, QStringLiteral("tick.wav"), output));
+    EXPECT_TRUE(toolkit::playSoundFile(resource, QStringLiteral("tick.wav"), output));
+    ASSERT_EQ(output.played.size(), 2);
+    EXPECT_FALSE(output.played[0].startsWith(QLatin1Char(':'))) << output.played[0].toStdString();
+    EXPECT_EQ(output.played[1], output.played[0]);
+    EXPECT_EQ(contents(output.played[0]), contents(resource));
+}
+
+namespace {
+
+// A WAV file of silence, 8 kHz mono 16-bit.
+void writeSilence(const QString &path, int seconds)
+{
+    const quint32 dataBytes = quint32(seconds) * 8000 * 2;
+    QByteArray wav;
+    QDataStream out(&wav, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("RIFF", 4);
+    out << quint32(36 + dataBytes);
+    out.writeRawData("WAVEfmt ", 8);
+    out << quint32(16) << quint16(1) << quint16(1) << quint32(8000) << quint32(16000) << quint16(2)
+        << quint16(16);
+    out.writeRawData("data", 4);
+    out << dataBytes;
+    wav.append(QByteArray(dataBytes, '\0'));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(wav);
+}
+
+} // namespace
+
+TEST(Sounds, theRealLibraryNeitherWaitsForTheSoundNorFails)
+{
+    // Three seconds of sound through the desktop's sound library: the call hands it over and
+    // returns, with or without a sound device (there is none under CI; the log then says why
+    // nothing was heard).
+    QTemporaryDir dir;
+    const QString path = dir.path() + QStringLiteral("/long.wav");
+    writeSilence(path, 3);
+    testing::internal::CaptureStderr();
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_TRUE(toolkit::playSoundFile(path, QStringLiteral("long.wav")));
+    EXPECT_TRUE(toolkit::playSoundFile(QStringLiteral(":/tick.wav"), QStringLiteral("tick.wav")));
+    EXPECT_LT(clock.elapsed(), 2500);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(log.find("error, file not found"), std::string::npos) << log;
 }
 
 TEST(Sounds, randomDigitsNeverReachNine)
