@@ -77,6 +77,18 @@ TEST_F(StoredState, FirstLaunchCreatesTheFolderAndTheDatabases)
     EXPECT_TRUE(d.window->isVisible());
 }
 
+// At first launch the colour wells show the snapshot defaults: white fill, red outline, blue
+// clip, black shadow.
+TEST_F(StoredState, FirstLaunchColourWellsHoldTheDefaults)
+{
+    auto app = launch();
+    const AppDelegate &d = app->delegate;
+    EXPECT_EQ(d.colorButton1a->color(), (Color {1, 1, 1, 1}));
+    EXPECT_EQ(d.colorButton1b->color(), (Color {1, 0, 0, 1}));
+    EXPECT_EQ(d.colorButton1c->color(), (Color {0, 0, 1, 1}));
+    EXPECT_EQ(d.colorButton1d->color(), (Color {0, 0, 0, 1}));
+}
+
 TEST_F(StoredState, ASecondLaunchChangesNoFile)
 {
     QList<QByteArray> before;
