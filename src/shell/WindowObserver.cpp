@@ -58,12 +58,19 @@ void WindowObserver::geometryEvent(QEvent::Type type)
     if (geometry.size() == m_knownGeometry.size())
         return;
     m_knownGeometry.setSize(geometry.size());
-    if (!m_inLiveResize) {
-        m_inLiveResize = true;
-        post(Notification::WillStartLiveResize);
-    }
-    post(Notification::DidResize);
+    const bool starts = !m_inLiveResize;
+    m_inLiveResize = true;
     m_liveResizeEnd.start();
+    // The filter sees the resize before the window's layout has resized its children: the
+    // handlers run once the event is through, when every view has its new size.
+    QMetaObject::invokeMethod(
+        this,
+        [this, starts] {
+            if (starts)
+                post(Notification::WillStartLiveResize);
+            post(Notification::DidResize);
+        },
+        Qt::QueuedConnection);
 }
 
 bool WindowObserver::eventFilter(QObject *watched, QEvent *event)

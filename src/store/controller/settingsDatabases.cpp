@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -76,6 +77,10 @@ void AppDelegate::populateDB0()
     if (values)
         windowArray << *values;
 
+    // The minimum size as the shown window will have it: styled, and laid out for that style.
+    window->ensurePolished();
+    if (QLayout *layout = window->layout())
+        layout->activate();
     store::PlacementInput input;
     input.windowValues = values;
     input.alwaysCentre = generalCheckbox01p->isChecked();
