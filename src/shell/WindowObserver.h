@@ -13,7 +13,7 @@
 //   didMove            the window's frame moved;
 //   willStartLiveResize / didEndLiveResize  the first resize of a burst and the moment the
 //                      burst has been quiet for liveResizeQuietMs (Qt knows no live resize);
-//   didResize          every size change;
+//   didResize          every size change, once the window has laid out its children;
 //   willClose          a close of a shown window (closing a hidden one is no event);
 //   didEnterFullScreen, willExitFullScreen, didExitFullScreen;
 //   didBecomeKey       the window became the active window.
