@@ -14,6 +14,7 @@ WindowObserver::WindowObserver(QWidget *window) : QObject(window), m_window(wind
         m_inLiveResize = false;
         post(Notification::DidEndLiveResize);
     });
+    m_knownGeometry = window->geometry();
     window->installEventFilter(this);
 }
 
@@ -39,21 +40,47 @@ void WindowObserver::post(Notification notification)
     }
 }
 
+void WindowObserver::geometryEvent(QEvent::Type type)
+{
+    const QRect geometry = m_window->geometry();
+    if (!m_window->testAttribute(Qt::WA_Mapped)) {
+        // Not on screen yet: whatever happens now is where the window is being put.
+        m_knownGeometry = geometry;
+        return;
+    }
+    if (type == QEvent::Move) {
+        if (geometry.topLeft() == m_knownGeometry.topLeft())
+            return;
+        m_knownGeometry.moveTopLeft(geometry.topLeft());
+        post(Notification::DidMove);
+        return;
+    }
+    if (geometry.size() == m_knownGeometry.size())
+        return;
+    m_knownGeometry.setSize(geometry.size());
+    const bool starts = !m_inLiveResize;
+    m_inLiveResize = true;
+    m_liveResizeEnd.start();
+    // The filter sees the resize before the window's layout has resized its children: the
+    // handlers run once the event is through, when every view has its new size.
+    QMetaObject::invokeMethod(
+        this,
+        [this, starts] {
+            if (starts)
+                post(Notification::WillStartLiveResize);
+            post(Notification::DidResize);
+        },
+        Qt::QueuedConnection);
+}
+
 bool WindowObserver::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != m_window)
         return false;
     switch (event->type()) {
     case QEvent::Move:
-        post(Notification::DidMove);
-        break;
     case QEvent::Resize:
-        if (!m_inLiveResize) {
-            m_inLiveResize = true;
-            post(Notification::WillStartLiveResize);
-        }
-        post(Notification::DidResize);
-        m_liveResizeEnd.start();
+        geometryEvent(event->type());
         break;
     case QEvent::Close:
         if (m_window->isVisible())

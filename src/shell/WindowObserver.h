@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QEvent>
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -11,11 +13,14 @@
 //   didMove            the window's frame moved;
 //   willStartLiveResize / didEndLiveResize  the first resize of a burst and the moment the
 //                      burst has been quiet for liveResizeQuietMs (Qt knows no live resize);
-//   didResize          every size change;
+//   didResize          every size change, once the window has laid out its children;
 //   willClose          a close of a shown window (closing a hidden one is no event);
 //   didEnterFullScreen, willExitFullScreen, didExitFullScreen;
 //   didBecomeKey       the window became the active window.
 // Each handler is called for its window only, in the order the observers were added.
+// A move or resize is a change of the window's geometry: an event that leaves it where it was
+// (the first map of a window on X11 delivers one) is no notification, and neither is anything
+// before the window is first on screen, which is still its placement.
 namespace shell {
 
 class WindowObserver : public QObject
@@ -49,11 +54,13 @@ protected:
 
 private:
     void post(Notification notification);
+    void geometryEvent(QEvent::Type type);
 
     QPointer<QWidget> m_window;
     QList<std::pair<Notification, std::function<void()>>> m_handlers;
     QTimer m_liveResizeEnd;
     bool m_inLiveResize = false;
+    QRect m_knownGeometry; // the geometry of the last move or resize reported
 };
 
 } // namespace shell

@@ -68,4 +68,25 @@ QString moveAside(const QString &path)
     return {};
 }
 
+QString moveAsideWithCompanions(const QString &path, const QStringList &companionSuffixes)
+{
+    const QString target = moveAside(path);
+    if (target.isEmpty())
+        return {};
+    bool allFollowed = true;
+    for (const QString &suffix : companionSuffixes) {
+        const QString companion = path + suffix;
+        if (!entryExists(companion))
+            continue;
+        if (renameNoReplace(companion, target + suffix)) {
+            platform::logMessage(
+                QStringLiteral("kept %1 beside it as %2").arg(companion, target + suffix));
+        } else {
+            platform::logMessage(QStringLiteral("could not move %1 aside").arg(companion));
+            allFollowed = false;
+        }
+    }
+    return allFollowed ? target : QString();
+}
+
 } // namespace store

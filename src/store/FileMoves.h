@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Renames that never destroy a stored file.
 namespace store {
@@ -16,5 +17,12 @@ bool exchangePaths(const QString &first, const QString &second);
 // Returns the new path; empty when there was nothing to move or the rename failed (both logged
 // when something was there).
 QString moveAside(const QString &path);
+
+// The same for a file that has companions beside it, named by appending a suffix to its path
+// (a database's "-journal", "-wal", "-shm"): each one that exists follows it under the same
+// kept name, so the pair still belongs together. Returns the new path of the file; empty when it
+// could not be moved, or when a companion could not follow (that companion is still at its old
+// name, and nothing new may be put at path before it is gone).
+QString moveAsideWithCompanions(const QString &path, const QStringList &companionSuffixes);
 
 } // namespace store

@@ -39,10 +39,29 @@ struct Inspection
     QHash<QString, QString> values; // the rows that could be read, by field name
 };
 
+// The files SQLite may keep beside a database while it writes.
+const QStringList &companionSuffixes()
+{
+    static const QStringList suffixes {QStringLiteral("-journal"), QStringLiteral("-wal"),
+                                       QStringLiteral("-shm")};
+    return suffixes;
+}
+
+// Opens an existing database for reading. Read-write where allowed: a write cut short leaves a
+// hot journal, and only a connection that may write rolls it back, so the committed values are
+// what the first statement sees. A read-only connection would only be refused.
+SqliteDatabase openExisting(const QString &path)
+{
+    SqliteDatabase db(path, SqliteDatabase::OpenMode::ReadWrite);
+    if (db.isOpen())
+        return db;
+    return SqliteDatabase(path, SqliteDatabase::OpenMode::ReadOnly);
+}
+
 Inspection inspect(const QString &path, const TableSpec &spec)
 {
     Inspection found;
-    const SqliteDatabase db(path, SqliteDatabase::OpenMode::ReadOnly);
+    const SqliteDatabase db = openExisting(path);
     if (!db.isOpen())
         return found;
     found.opened = true;
@@ -75,7 +94,8 @@ QString temporaryNameBeside(const QString &path)
 void removeDatabaseFiles(const QString &path)
 {
     QFile::remove(path);
-    QFile::remove(path + QStringLiteral("-journal"));
+    for (const QString &suffix : companionSuffixes())
+        QFile::remove(path + suffix);
 }
 
 // Writes a complete database at path (which must not exist): the table, then one insert per
@@ -164,8 +184,15 @@ const TableSpec &generalTable()
 CreateResult openCreate(const QString &path, const TableSpec &spec)
 {
     const QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink())
+    if (!info.exists() && !info.isSymLink()) {
+        // A journal without its database would be replayed into the new file: keep it aside.
+        for (const QString &suffix : companionSuffixes()) {
+            const QString orphan = path + suffix;
+            if (QFileInfo::exists(orphan) && moveAside(orphan).isEmpty())
+                return CreateResult::Failed;
+        }
         return createAt(path, spec, {}) ? CreateResult::Created : CreateResult::Failed;
+    }
 
     const Inspection found = inspect(path, spec);
     if (found.sound)
@@ -177,12 +204,10 @@ CreateResult openCreate(const QString &path, const TableSpec &spec)
     }
     platform::logMessage(
         QStringLiteral("the database %1 has no complete %2 table").arg(path, spec.table));
-    if (moveAside(path).isEmpty())
+    // A journal left beside the old file belongs to it, never to the new one: it goes along
+    // under the same kept name, and without that no new file is made.
+    if (moveAsideWithCompanions(path, companionSuffixes()).isEmpty())
         return CreateResult::Failed;
-    // A journal left beside the old file belongs to it, never to the new one.
-    const QString journal = path + QStringLiteral("-journal");
-    if (QFileInfo::exists(journal))
-        moveAside(journal);
     return createAt(path, spec, found.values) ? CreateResult::Replaced : CreateResult::Failed;
 }
 
@@ -190,7 +215,7 @@ std::optional<QStringList> readValues(const QString &path, const TableSpec &spec
 {
     if (!QFileInfo(path).isFile())
         return std::nullopt;
-    const SqliteDatabase db(path, SqliteDatabase::OpenMode::ReadOnly);
+    const SqliteDatabase db = openExisting(path);
     if (!db.isOpen())
         return std::nullopt;
     SqliteStatement read(db, spec.readText);

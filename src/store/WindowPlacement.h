@@ -7,7 +7,8 @@
 #include <optional>
 
 // Where the main window goes at start-up. All frames are in the model's coordinates: screen
-// points with the origin at the bottom left.
+// points with the origin at the bottom left. A frame is the window's client area; its title bar
+// sits on top of it, its menu bar is the top strip of it.
 namespace store {
 
 struct PlacementInput
@@ -15,8 +16,11 @@ struct PlacementInput
     std::optional<QStringList> windowValues; // the Windows table; nothing when it was not read
     bool alwaysCentre = false; // general switch 01
     QSizeF currentSize; // the window's frame size before placing
+    QSizeF minimumSize; // the smallest frame its layout allows
     QSizeF visibleSize; // visible area of the last screen
-    QList<QRectF> screenFrames; // every screen, to tell a lost frame
+    QList<QRectF> visibleFrames; // every screen's visible area, the last screen last
+    double titleBarHeight = 0; // the decoration above the frame, 0 when unknown
+    double menuBarHeight = 0; // the menu bar at the top of the frame
 };
 
 struct Placement
@@ -25,12 +29,23 @@ struct Placement
     bool storeFrame = false; // the frame must be written back to the Windows table
 };
 
+// How much of the title bar's width must lie on a screen for the window to be dragged.
+inline constexpr double reachableTitleWidth = 100;
+
 // The centred frame: ((SW - W) / 2, (SH - H) / 2) with the window's own size, unrounded.
 QRectF centredFrame(QSizeF windowSize, QSizeF visibleSize);
 
+// True when the title bar and the menu bar lie whole in height, and at least
+// reachableTitleWidth (or the whole width of a narrower window) in width, on one visible area.
+bool titleReachable(const QRectF &frame, const PlacementInput &input);
+
 // Nothing when the table was not read (the window keeps its frame). Otherwise switch 01 on
 // centres without storing; switch 01 off restores a stored frame with positive width and height
-// that meets a screen, and centres and stores in every other case.
+// whose title bar can be reached, and centres and stores in every other case. A stored frame
+// smaller than the minimum grows up and to the right from its stored origin.
+// Centring first shrinks a window larger than the visible area (not below its minimum); when the
+// centred title bar would still be out of reach, the window goes into the last screen's visible
+// area, centred where it fits and with its title bar at the top where it does not.
 std::optional<Placement> placeMainWindow(const PlacementInput &input);
 
 } // namespace store

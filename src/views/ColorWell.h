@@ -13,6 +13,8 @@ class ColorWell : public QPushButton
 {
     Q_OBJECT
     Q_CLASSINFO("userSignal", "colorChosen()")
+    // The colour an interface file gives the well; setting it does not signal.
+    Q_PROPERTY(QColor wellColor READ qColor WRITE setWellColor)
 
 public:
     explicit ColorWell(QWidget *parent = nullptr);
@@ -20,6 +22,7 @@ public:
     Color color() const { return m_color; }
     void setColor(const Color &color);
     QColor qColor() const { return m_color.toQColor(); }
+    void setWellColor(const QColor &color) { setColor(Color::fromQColor(color)); }
 
     // Whether the colour dialog offers the opacity control (the shared colour panel setting).
     static void setShowsAlpha(bool shows);

@@ -6,18 +6,20 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSlider>
 
 #include "platform/Screens.h"
 #include "shell/Localized.h"
 #include "store/SettingsDatabase.h"
-#include "store/controller/StoreControls.h"
 #include "store/StoreDialogs.h"
 #include "store/StoredNumbers.h"
 #include "store/WindowPlacement.h"
+#include "store/controller/StoreControls.h"
 
 namespace {
 
@@ -75,13 +77,20 @@ void AppDelegate::populateDB0()
     if (values)
         windowArray << *values;
 
+    // The minimum size as the shown window will have it: styled, and laid out for that style.
+    window->ensurePolished();
+    if (QLayout *layout = window->layout())
+        layout->activate();
     store::PlacementInput input;
     input.windowValues = values;
     input.alwaysCentre = generalCheckbox01p->isChecked();
     input.currentSize = window->geometry().size();
+    input.minimumSize = window->minimumSizeHint().expandedTo(window->minimumSize());
     input.visibleSize = getScreensize(false);
     for (const platform::ScreenInfo &screen : platform::screens())
-        input.screenFrames << screen.frame;
+        input.visibleFrames << screen.visibleFrame;
+    input.titleBarHeight = window->geometry().top() - window->frameGeometry().top();
+    input.menuBarHeight = window->menuBar()->sizeHint().height();
     const auto placed = store::placeMainWindow(input);
     if (!placed)
         return;

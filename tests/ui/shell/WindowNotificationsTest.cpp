@@ -23,6 +23,13 @@ void placeWindow(QWidget *window, const QRectF &frame)
 class WindowNotifications : public shelltest::ShellApp
 {
 protected:
+    // Moves and resizes count once the window is on screen, as the user's always are.
+    void SetUp() override
+    {
+        ShellApp::SetUp();
+        ASSERT_TRUE(
+            shelltest::processUntil([this] { return d().window->testAttribute(Qt::WA_Mapped); }));
+    }
     // The Windows table, four values a window: width, height, left, bottom.
     QStringList windowRows()
     {
@@ -165,8 +172,10 @@ TEST_F(WindowNotifications, ResizingTheMainWindowCentresTheMiddleView)
     };
     const int before = d().parentView1->width();
     d().window->resize(d().window->width() + 300, d().window->height());
-    EXPECT_TRUE(shelltest::processUntil([&] { return d().parentView1->width() != before; }));
-    EXPECT_TRUE(centred()) << d().middleView1->x();
+    // The centring runs once the resize is through and every view has its new width.
+    EXPECT_TRUE(shelltest::processUntil([&] {
+        return d().parentView1->width() != before && centred();
+    })) << d().middleView1->x();
 }
 
 // The new size reaches the Windows table when the live resize ends.

@@ -77,6 +77,18 @@ TEST_F(StoredState, FirstLaunchCreatesTheFolderAndTheDatabases)
     EXPECT_TRUE(d.window->isVisible());
 }
 
+// At first launch the colour wells show the snapshot defaults: white fill, red outline, blue
+// clip, black shadow.
+TEST_F(StoredState, FirstLaunchColourWellsHoldTheDefaults)
+{
+    auto app = launch();
+    const AppDelegate &d = app->delegate;
+    EXPECT_EQ(d.colorButton1a->color(), (Color {1, 1, 1, 1}));
+    EXPECT_EQ(d.colorButton1b->color(), (Color {1, 0, 0, 1}));
+    EXPECT_EQ(d.colorButton1c->color(), (Color {0, 0, 1, 1}));
+    EXPECT_EQ(d.colorButton1d->color(), (Color {0, 0, 0, 1}));
+}
+
 TEST_F(StoredState, ASecondLaunchChangesNoFile)
 {
     QList<QByteArray> before;
@@ -122,7 +134,9 @@ TEST_F(StoredState, PlacementOfTheMainWindow)
         bool restored; // the stored frame is used
         bool storesFrame; // the start-up writes the rows
     } cases[] = {
-        {"stored frame", "0", {"W", "H", "100", "200"}, true, false},
+        // Y puts the top edge 10 points under the top of the visible area, which the title bar
+        // needs to stay reachable.
+        {"stored frame", "0", {"W", "H", "100", "Y"}, true, false},
         {"switch on", "1", {"W", "H", "100", "200"}, false, false},
         {"zero width", "0", {"0", "H", "100", "200"}, false, true},
         {"negative height", "0", {"W", "-5", "100", "200"}, false, true},
@@ -134,6 +148,7 @@ TEST_F(StoredState, PlacementOfTheMainWindow)
         testsupport::freshDataHome();
         QString windows, general;
         QSize size;
+        double fittingY = 0;
         {
             auto first = launch();
             windows = first->delegate.filePath0();
@@ -141,6 +156,7 @@ TEST_F(StoredState, PlacementOfTheMainWindow)
             size = first->delegate.window->minimumSizeHint()
                        .expandedTo(first->delegate.window->minimumSize())
                        .expandedTo(QSize(800, 600));
+            fittingY = first->delegate.getScreensize(false).height() - size.height() - 10;
         }
         const char *rows[] = {"Width0", "Height0", "Left0", "Top0"};
         for (int i = 0; i < 4; ++i) {
@@ -149,6 +165,8 @@ TEST_F(StoredState, PlacementOfTheMainWindow)
                 value = QString::number(size.width());
             else if (value == QLatin1String("H"))
                 value = QString::number(size.height());
+            else if (value == QLatin1String("Y"))
+                value = QString::number(fittingY);
             setRow(windows, store::windowsTable(), rows[i], value);
         }
         setRow(general, store::generalTable(), "Value01", QLatin1String(c.switch01));
@@ -157,7 +175,7 @@ TEST_F(StoredState, PlacementOfTheMainWindow)
         auto app = launch();
         const QRectF frame = storetest::modelFrame(app->delegate);
         if (c.restored) {
-            EXPECT_EQ(frame, QRectF(QPointF(100, 200), QSizeF(size)));
+            EXPECT_EQ(frame, QRectF(QPointF(100, fittingY), QSizeF(size)));
         } else {
             const QSizeF visible = app->delegate.getScreensize(false);
             EXPECT_NEAR(frame.x(), (visible.width() - frame.width()) / 2, 1);

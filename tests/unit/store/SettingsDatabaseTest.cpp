@@ -1,7 +1,9 @@
 #include "ExternalReaders.h"
 #include "TestSupport.h"
 
+#include "store/FileMoves.h"
 #include "store/SettingsDatabase.h"
+#include "store/Sqlite.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,6 +11,9 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace store;
 using storetest::sqliteQuery;
@@ -280,6 +285,104 @@ TEST_F(DatabaseFolder, AFolderInThePlaceOfADatabaseIsLeftAlone)
     EXPECT_EQ(openCreate(file, preferencesTable()), CreateResult::Failed);
     EXPECT_TRUE(QFileInfo(file + QStringLiteral("/inside")).isDir());
     EXPECT_FALSE(readValues(file, preferencesTable()));
+}
+
+// Crash recovery. A writer killed inside a transaction, after SQLite had to spill changed pages
+// into the file, leaves a database that holds half an update and a hot journal that undoes it.
+class CrashedWriter : public DatabaseFolder
+{
+protected:
+    // Stores Value03 = 70, then lets a child process overwrite every value in one transaction
+    // and die before the commit. Fails the test when the crash did not leave the half update.
+    void crashDuringUpdate(const QString &file)
+    {
+        QFile::remove(file);
+        ASSERT_EQ(openCreate(file, preferencesTable()), CreateResult::Created);
+        ASSERT_EQ(
+            updateValue(file, preferencesTable(), QStringLiteral("70"), QStringLiteral("Value03")),
+            UpdateResult::Written);
+        const QByteArray committed = storetest::fileBytes(file);
+
+        const pid_t child = fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            SqliteDatabase db(file, SqliteDatabase::OpenMode::ReadWrite);
+            const bool ok = db.exec("PRAGMA cache_size=1") && db.exec("BEGIN")
+                && db.exec("UPDATE Preferences SET value=hex(randomblob(2000))");
+            _exit(ok ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        ASSERT_GT(QFileInfo(file + QStringLiteral("-journal")).size(), 0);
+        ASSERT_NE(storetest::fileBytes(file), committed) << "no page reached the file";
+    }
+};
+
+// Whether the start-up check or a plain read meets the crashed file first, the journal is
+// replayed and the committed values come back; nothing is moved aside.
+TEST_F(CrashedWriter, TheCommittedValuesSurvive)
+{
+    const QString file = path(QStringLiteral("Data1.data"));
+    for (const bool checkedFirst : {true, false}) {
+        SCOPED_TRACE(checkedFirst ? "start-up check first" : "read first");
+        crashDuringUpdate(file);
+        if (checkedFirst) {
+            EXPECT_EQ(openCreate(file, preferencesTable()), CreateResult::Existing);
+        }
+        const auto values = readValues(file, preferencesTable());
+        ASSERT_TRUE(values);
+        QStringList expected(100, QStringLiteral("0"));
+        expected[3] = QStringLiteral("70");
+        EXPECT_EQ(*values, expected);
+        EXPECT_EQ(entries(), QStringList {QStringLiteral("Data1.data")});
+        EXPECT_EQ(openCreate(file, preferencesTable()), CreateResult::Existing);
+    }
+}
+
+// A journal whose database is gone belongs to no new file: it is kept aside, and the new
+// database starts with every value "0".
+TEST_F(CrashedWriter, AJournalWithoutItsDatabaseIsKeptAside)
+{
+    const QString file = path(QStringLiteral("Data1.data"));
+    crashDuringUpdate(file);
+    const QByteArray journal = storetest::fileBytes(file + QStringLiteral("-journal"));
+    ASSERT_TRUE(QFile::remove(file));
+
+    EXPECT_EQ(openCreate(file, preferencesTable()), CreateResult::Created);
+    EXPECT_EQ(readValues(file, preferencesTable()), QStringList(100, QStringLiteral("0")));
+    const QStringList aside = storetest::entriesStartingWith(
+        folder.path(), QStringLiteral("Data1.data-journal.damaged-"));
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(storetest::fileBytes(path(aside.first())), journal);
+}
+
+// A file kept aside takes its journal and write-ahead files along under the same kept name,
+// so SQLite still pairs them; companions that are not there are not made up.
+TEST_F(DatabaseFolder, CompanionsFollowTheKeptFile)
+{
+    const QString file = path(QStringLiteral("Data0.data"));
+    const QStringList suffixes {QStringLiteral("-journal"), QStringLiteral("-wal"),
+                                QStringLiteral("-shm")};
+    const auto write = [](const QString &at, const QByteArray &bytes) {
+        QFile out(at);
+        return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size();
+    };
+    ASSERT_TRUE(write(file, "database"));
+    ASSERT_TRUE(write(file + QStringLiteral("-journal"), "journal"));
+    ASSERT_TRUE(write(file + QStringLiteral("-wal"), "wal"));
+
+    const QString kept = moveAsideWithCompanions(file, suffixes);
+    ASSERT_FALSE(kept.isEmpty());
+    EXPECT_EQ(storetest::fileBytes(kept), "database");
+    EXPECT_EQ(storetest::fileBytes(kept + QStringLiteral("-journal")), "journal");
+    EXPECT_EQ(storetest::fileBytes(kept + QStringLiteral("-wal")), "wal");
+    EXPECT_FALSE(QFileInfo::exists(kept + QStringLiteral("-shm")));
+    const QString keptName = QFileInfo(kept).fileName();
+    EXPECT_EQ(entries(),
+              (QStringList {keptName, keptName + QStringLiteral("-journal"),
+                            keptName + QStringLiteral("-wal")}));
+    EXPECT_TRUE(moveAsideWithCompanions(file, suffixes).isEmpty());
 }
 
 } // namespace

@@ -49,11 +49,108 @@ TEST(WindowPlacement, SwitchAgainstStoredFrames)
         input.alwaysCentre = c.alwaysCentre;
         input.currentSize = QSizeF(900, 600);
         input.visibleSize = QSizeF(1920, 1050);
-        input.screenFrames = {QRectF(0, 0, 1920, 1080)};
+        input.visibleFrames = {QRectF(0, 30, 1920, 1050)};
         const auto placed = placeMainWindow(input);
         ASSERT_TRUE(placed);
         EXPECT_EQ(placed->frame, c.frame);
         EXPECT_EQ(placed->storeFrame, c.store);
+    }
+}
+
+// Screens of common sizes, each with a panel, and a window of 1140 x 800 (minimum 980 x 640)
+// under a 30-point title bar, with a 24-point menu bar at the top of its frame. Wherever it
+// goes, the title bar and the menu bar are on a visible area.
+TEST(WindowPlacement, TheTitleBarStaysOnAScreen)
+{
+    const QRectF small(0, 0, 1024, 740); // 1024 x 768, panel at the top
+    const QRectF laptop(0, 40, 1366, 728); // 1366 x 768, panel at the bottom
+    const QRectF wide(0, 0, 1920, 1052); // 1920 x 1080, panel at the top
+    const QRectF tiny(0, 0, 800, 600); // smaller than the window can be
+    const QStringList none(20, QStringLiteral("0"));
+    const struct
+    {
+        const char *name;
+        QList<QRectF> visible; // the last screen last
+        bool alwaysCentre;
+        QStringList stored;
+        QRectF frame;
+        bool store;
+    } cases[] = {
+        // Shrunk to the room under the title bar; centred it would leave the title bar 15 points
+        // above the screen, so it is fitted into the visible area instead.
+        {"1024 x 768", {small}, false, none, QRectF(0, 0, 1024, 710), true},
+        {"1024 x 768, switch on",
+         {small},
+         true,
+         frameValues("900", "600", "10", "20"),
+         QRectF(0, 0, 1024, 710),
+         false},
+        // Only the height has to give; the centring keeps its formula.
+        {"1366 x 768", {laptop}, false, none, QRectF(113, 15, 1140, 698), true},
+        {"1920 x 1080", {wide}, false, none, QRectF(390, 126, 1140, 800), true},
+        // The centring uses the last screen's size; the frame it gives lies on the first screen,
+        // whose visible area holds the title bar.
+        {"two screens, small one last",
+         {wide, small.translated(1920, 0)},
+         false,
+         none,
+         QRectF(0, 15, 1024, 710),
+         true},
+        {"two screens, wide one last",
+         {small, wide.translated(1024, 0)},
+         false,
+         none,
+         QRectF(390, 126, 1140, 800),
+         true},
+        {"smaller than the minimum", {tiny}, false, none, QRectF(0, -70, 980, 640), true},
+        {"stored title above the screen",
+         {small},
+         false,
+         frameValues("1000", "700", "0", "100"),
+         QRectF(0, 0, 1024, 710),
+         true},
+        {"stored title bar at the top edge",
+         {small},
+         false,
+         frameValues("1000", "700", "0", "10"),
+         QRectF(0, 10, 1000, 700),
+         false},
+        {"stored on a screen that is gone",
+         {wide},
+         false,
+         frameValues("1000", "700", "1900", "0"),
+         QRectF(390, 126, 1140, 800),
+         true},
+        {"stored on the second screen",
+         {wide, small.translated(1920, 0)},
+         false,
+         frameValues("1000", "700", "1930", "0"),
+         QRectF(1930, 0, 1000, 700),
+         false},
+        // A stored frame smaller than the minimum grows from its stored origin.
+        {"stored below the minimum",
+         {wide},
+         false,
+         frameValues("600", "400", "100", "50"),
+         QRectF(100, 50, 980, 640),
+         false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        PlacementInput input;
+        input.windowValues = c.stored;
+        input.alwaysCentre = c.alwaysCentre;
+        input.currentSize = QSizeF(1140, 800);
+        input.minimumSize = QSizeF(980, 640);
+        input.visibleSize = c.visible.last().size();
+        input.visibleFrames = c.visible;
+        input.titleBarHeight = 30;
+        input.menuBarHeight = 24;
+        const auto placed = placeMainWindow(input);
+        ASSERT_TRUE(placed);
+        EXPECT_EQ(placed->frame, c.frame);
+        EXPECT_EQ(placed->storeFrame, c.store);
+        EXPECT_TRUE(titleReachable(placed->frame, input));
     }
 }
 
