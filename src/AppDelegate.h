@@ -20,6 +20,7 @@
 #include <memory>
 #include <optional>
 
+#include "toolkit/Color.h"
 #include "toolkit/Picture.h"
 
 class QAbstractButton;
@@ -470,15 +471,16 @@ public:
     Picture getCheckboard(double squareWidth, double width, double height, const QColor &first,
                           const QColor &second);
 
-    // Colour conversions (toolkit/colorConversions.cpp): calibrated RGB. A pixel outside the
-    // picture gives an invalid colour.
-    QString getHexStringForColor(const QColor &color);
-    QColor convertHTMLtoRGBColor(const QString &text);
+    // Colour conversions (toolkit/colorConversions.cpp): calibrated RGB in double precision,
+    // passed through as computed (components outside 0..1 included). A pixel outside the
+    // picture gives no colour.
+    QString getHexStringForColor(const Color &color);
+    Color convertHTMLtoRGBColor(const QString &text);
     bool isValidHexadecimal(const QString &text);
-    QColor getRGBAsFromImage_atX_atY(const Picture &picture, double x, double y);
-    QColor NSColorToCGColor(const QColor &color);
-    QColor makeColor(qint64 red, qint64 green, qint64 blue, qint64 alpha);
-    QColor getBasicColor(qint64 number);
+    std::optional<Color> getRGBAsFromImage_atX_atY(const Picture &picture, double x, double y);
+    Color NSColorToCGColor(const Color &color);
+    Color makeColor(qint64 red, qint64 green, qint64 blue, qint64 alpha);
+    Color getBasicColor(qint64 number);
 
     // ===== 2. Settings store =====
     // Stored-state start-up (store/storedState.cpp).

@@ -1,7 +1,8 @@
 #include "toolkit/AttributedText.h"
 
+#include "toolkit/Fonts.h"
+
 #include <QApplication>
-#include <QFontDatabase>
 #include <QTextCursor>
 #include <QTextEdit>
 
@@ -103,7 +104,7 @@ std::optional<Qt::Alignment> alignmentOfCode(qint64 code)
 
 std::optional<QFont> namedFont(const QString &name, double pointSize)
 {
-    if (name.isEmpty() || !QFontDatabase::hasFamily(name) || !(pointSize > 0))
+    if (name.isEmpty() || !fontFamilyResolves(name) || !(pointSize > 0))
         return {};
     QFont font(name);
     font.setPointSizeF(pointSize);

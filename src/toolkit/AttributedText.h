@@ -85,7 +85,8 @@ private:
 int lineStyleOfCode(qint64 code);
 // Alignment codes: 0 left, 1 centre, 2 right, 3 justified; none for any other.
 std::optional<Qt::Alignment> alignmentOfCode(qint64 code);
-// A font by family name at the point size; nothing when the system has no such family.
+// A font by family name at the point size; nothing when the font system cannot resolve the
+// family (fontFamilyResolves).
 std::optional<QFont> namedFont(const QString &name, double pointSize);
 
 // The first text in its colour and Helvetica 13, a line feed without attributes, the second

@@ -1,7 +1,8 @@
 #include "toolkit/ButtonTitle.h"
 
+#include "toolkit/Fonts.h"
+
 #include <QAbstractButton>
-#include <QFontDatabase>
 #include <QPalette>
 
 #include <cmath>
@@ -19,7 +20,7 @@ void styleButtonTitle(QAbstractButton &button, const QColor &color, const QStrin
     palette.setColor(QPalette::ButtonText, title);
     button.setPalette(palette);
 
-    if (!QFontDatabase::hasFamily(fontName) || !std::isfinite(pointSize) || pointSize <= 0)
+    if (!fontFamilyResolves(fontName) || !std::isfinite(pointSize) || pointSize <= 0)
         return;
     QFont font = button.font();
     const QFont named(fontName);

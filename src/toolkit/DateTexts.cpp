@@ -6,8 +6,15 @@
 
 #include <QDate>
 
+#include <unicode/dtptngen.h>
+#include <unicode/locid.h>
+#include <unicode/smpdtfmt.h>
+#include <unicode/timezone.h>
+
 #include <climits>
 #include <cmath>
+#include <memory>
+#include <optional>
 
 namespace toolkit {
 
@@ -104,6 +111,31 @@ QString wholeSecondsText(double seconds)
     return formatFixed(std::trunc(seconds), 0);
 }
 
+// The moment a wall-clock time of the zone names, the whole date and time at once (adding the
+// time to midnight goes wrong on days whose offset changes, and some days have no midnight).
+// A repeated time is its first occurrence, a time inside a gap is read with the offset from
+// before the gap and so lands as far past it as it lay inside.
+std::optional<qint64> localToSeconds(const QDate &date, qint64 secondOfDay, const QTimeZone &zone)
+{
+    const QDateTime asUtc(date, QTime(0, 0), QTimeZone::utc());
+    if (!asUtc.isValid())
+        return {};
+    const qint64 wall = asUtc.toSecsSinceEpoch() + secondOfDay;
+    const auto offsetAt = [&zone](qint64 seconds) {
+        return qint64(zone.offsetFromUtc(QDateTime::fromSecsSinceEpoch(seconds, QTimeZone::utc())));
+    };
+    // The offsets in force a day before and a day after bracket any change near this time.
+    const qint64 before = offsetAt(wall - 86400);
+    const qint64 after = offsetAt(wall + 86400);
+    std::optional<qint64> first;
+    for (const qint64 offset : {before, after}) {
+        const qint64 candidate = wall - offset;
+        if (offsetAt(candidate) == offset && (!first || candidate < *first))
+            first = candidate;
+    }
+    return first ? *first : wall - before;
+}
+
 } // namespace
 
 quint32 convertDateToSecs(const QDateTime &date)
@@ -136,15 +168,16 @@ quint64 convertCalendarSecs2(qint64 year, qint64 month, qint64 day, qint64 hour,
         --fullYear; // astronomical year 0 is 1 BC, the date type's year -1
     if (fullYear < INT_MIN || fullYear > INT_MAX)
         return 0;
+    // The time of day carries over into days, as the day carries into months.
+    const qint64 daySeconds = hour * 3600 + minute * 60 + second;
+    const qint64 extraDays = floorDivide(daySeconds, 86400);
     const QDate first(int(fullYear), int(monthIndex - 12 * floorDivide(monthIndex, 12)) + 1, 1);
-    const QDate date = first.addDays(day - 1);
+    const QDate date = first.addDays(day - 1 + extraDays);
     if (!date.isValid())
         return 0;
-    const QDateTime midnight = QDateTime(date, QTime(0, 0), zone);
-    if (!midnight.isValid())
-        return 0;
-    const QDateTime moment = midnight.addSecs(hour * 3600 + minute * 60 + second);
-    return moment.isValid() ? quint64(wholeSeconds(moment)) : 0;
+    const std::optional<qint64> seconds
+        = localToSeconds(date, daySeconds - 86400 * extraDays, zone);
+    return seconds ? quint64(*seconds) : 0;
 }
 
 QDateTime convertTSecsToDate(const QString &secondsText, const QTimeZone &zone)
@@ -294,7 +327,27 @@ QString getLocateDateString2(const QDateTime &date, const QLocale &locale, const
 {
     if (!date.isValid())
         return {};
-    return locale.toString(date.toTimeZone(zone), QStringLiteral("MMM dd, hh:mm:ss AP"));
+    // The locale's own layout of month abbreviation, day and 12-hour time with seconds, as the
+    // pattern generator makes it from that skeleton (order, separators and words differ by
+    // language: "Mar 05, 9:07:02 PM", "05. März, 9:07:02 PM").
+    const icu::Locale icuLocale(locale.name().toLatin1().constData());
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<icu::DateTimePatternGenerator> generator(
+        icu::DateTimePatternGenerator::createInstance(icuLocale, status));
+    if (U_FAILURE(status))
+        return {};
+    const icu::UnicodeString pattern = generator->getBestPattern(
+        icu::UnicodeString(u"MMM:dd:hh:mm:ss"), UDATPG_MATCH_NO_OPTIONS, status);
+    icu::SimpleDateFormat format(pattern, icuLocale, status);
+    if (U_FAILURE(status))
+        return {};
+    // The zone's wall clock comes from the system's zone data; the formatter only writes it.
+    format.adoptTimeZone(icu::TimeZone::createTimeZone(icu::UnicodeString(u"UTC")));
+    const QDateTime local = date.toTimeZone(zone);
+    const qint64 wallSeconds = local.toSecsSinceEpoch() + local.offsetFromUtc();
+    icu::UnicodeString text;
+    format.format(UDate(double(wallSeconds) * 1000.0), text);
+    return QString(reinterpret_cast<const QChar *>(text.getBuffer()), text.length());
 }
 
 } // namespace toolkit

@@ -17,9 +17,12 @@ namespace toolkit {
 quint32 convertDateToSecs(const QDateTime &date);
 // The decimal text of the date's whole seconds; "" for an invalid date.
 QString convertDateToString(const QDateTime &date);
-// The seconds of 00:00:00 on that day in the zone. Months and days outside their ranges carry
-// over (month 13 is January of the next year, day 0 the last day of the month before); a year
-// below 1 counts astronomically (0 is 1 BC). 0 when the moment is beyond the calendar.
+// The seconds of that wall-clock time in the zone (00:00:00 for the first form). Fields outside
+// their ranges carry over (month 13 is January of the next year, day 0 the last day of the month
+// before, second 86400 the next day); a year below 1 counts astronomically (0 is 1 BC). A time
+// the clocks repeat is its first occurrence; a time they skip lands as far past the skipped span
+// as it lay inside it (a day without midnight starts at the end of the gap). 0 when the moment is
+// beyond the calendar.
 quint64 convertCalendarSecs(qint64 year, qint64 month, qint64 day, const QTimeZone &zone);
 quint64 convertCalendarSecs2(qint64 year, qint64 month, qint64 day, qint64 hour, qint64 minute,
                              qint64 second, const QTimeZone &zone);
@@ -55,8 +58,9 @@ QString getTimecode4(double seconds);
 
 // "MM-dd-yyyy hh:mm" (12-hour clock) when withTime, else "MM-dd-yyyy", in the zone.
 QString getLocateDateString(const QDateTime &date, bool withTime, const QTimeZone &zone);
-// Month abbreviation, day, and a 12-hour time with seconds in the locale's words, laid out as
-// the month-day-time template comes out in English: "Mar 05, 09:07:02 AM".
+// Month abbreviation, day, and a 12-hour time with seconds, in the locale's own layout and words
+// (the best pattern of the locale for the skeleton "MMM:dd:hh:mm:ss"): "Mar 05, 9:07:02 PM" in
+// American English. "" for an invalid date.
 QString getLocateDateString2(const QDateTime &date, const QLocale &locale, const QTimeZone &zone);
 
 } // namespace toolkit

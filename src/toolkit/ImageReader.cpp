@@ -1,6 +1,7 @@
 #include "toolkit/ImageReader.h"
 
 #include "toolkit/FileOps.h"
+#include "toolkit/ImageDensity.h"
 #include "toolkit/Jpeg2000.h"
 #include "toolkit/PictureLimits.h"
 
@@ -38,20 +39,28 @@ bool isJpeg2000File(const QString &path)
     return isJpeg2000(fileHead(path));
 }
 
-// A reader that decides by content and refuses huge pictures before decoding them. The page
-// count is asked for first: the TIFF handler can count pages only from the file's start, and
-// without the count it cannot step to the next page.
-int prepare(QImageReader &reader)
+// A reader for the file that refuses huge pictures before decoding them. The handler the name's
+// extension names reads the file when it can: some formats (TGA) carry no signature, and a
+// handler that guesses from content (ICO) may claim them. A file whose extension's handler
+// cannot read it is recognised by its content. Whether the file can be read is asked before its
+// pictures are counted: the ICO, CUR and TGA handlers count only once they have been chosen.
+// The count is asked before any picture is read: the TIFF handler can count pages only from
+// the file's start, and without the count it cannot step to the next page. False when no
+// handler reads the file.
+bool prepare(QImageReader &reader, const QString &path, int *count = nullptr)
 {
-    reader.setDecideFormatFromContent(true);
     reader.setAllocationLimit(int(kMaxPictureBytes >> 20));
-    return reader.imageCount();
-}
-
-// The dots per meter a picture carries when its file states no resolution.
-int defaultDotsPerMeter()
-{
-    return QImage(1, 1, QImage::Format_ARGB32).dotsPerMeterX();
+    for (const bool byContent : {false, true}) {
+        reader.setDecideFormatFromContent(byContent);
+        reader.setFileName(path);
+        if (!reader.canRead())
+            continue;
+        const int images = reader.imageCount();
+        if (count)
+            *count = images;
+        return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -65,9 +74,11 @@ QList<QSize> bitmapSizes(const QString &path)
             return {*size};
         return {};
     }
-    QImageReader reader(path);
-    const int count = prepare(reader);
-    if (!reader.canRead())
+    QImageReader reader;
+    int count = 0;
+    // A handler that takes the file but counts no picture in it has found none: its header
+    // size would be read from data that is no picture (a footerless TGA taken for an icon).
+    if (!prepare(reader, path, &count) || count == 0)
         return {};
     QList<QSize> sizes;
     for (int i = 0; i < kMaxBitmaps; ++i) {
@@ -99,8 +110,9 @@ QList<QImage> readBitmaps(const QString &path)
         const QImage image = decodeJpeg2000(wholeFile(path));
         return image.isNull() ? QList<QImage> {} : QList<QImage> {image};
     }
-    QImageReader reader(path);
-    prepare(reader);
+    QImageReader reader;
+    if (!prepare(reader, path))
+        return {};
     QList<QImage> images;
     for (int i = 0; i < kMaxBitmaps; ++i) {
         const QImage image = reader.read();
@@ -151,14 +163,10 @@ QSizeF imageResolution(const QString &path)
     const QList<QImage> images = readBitmaps(path);
     if (images.isEmpty())
         return {0, 0};
-    const QImage &first = images.first();
-    const int defaultDpm = defaultDotsPerMeter();
-    // Qt reports no resolution as its default density; anything else came from the file.
-    if (first.dotsPerMeterX() != defaultDpm || first.dotsPerMeterY() != defaultDpm) {
-        const double dpiX = first.dotsPerMeterX() * 0.0254;
-        const double dpiY = first.dotsPerMeterY() * 0.0254;
-        if (float(dpiX) > 0 && float(dpiY) > 0)
-            return {double(float(dpiX)), double(float(dpiY))};
+    // Read as single-precision numbers, as the resolution properties are.
+    if (const std::optional<QSizeF> stated = statedDensity(wholeFile(path))) {
+        if (float(stated->width()) > 0 && float(stated->height()) > 0)
+            return {double(float(stated->width())), double(float(stated->height()))};
     }
     // Without a stated resolution the picture's points equal its pixels; the factor follows
     // the "@2x" / "@3x" naming of high-resolution variants.
@@ -170,6 +178,7 @@ QSizeF imageResolution(const QString &path)
     for (const QImage &image : images)
         sizes.append(image.size());
     const QSize largest = largestSize(sizes);
+    const QImage &first = images.first();
     if (first.width() <= 0 || first.height() <= 0)
         return {0, 0};
     return {double(largest.width()) / first.width() * factor,

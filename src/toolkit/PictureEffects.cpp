@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace toolkit {
 
@@ -43,6 +44,35 @@ Picture overlayBasePart(const Picture &target, const Picture &base, const Pictur
         drawPictureAt(result, part, point);
     }
     return result;
+}
+
+// The picture turned by a whole number of quarter turns (counter-clockwise in the model, so
+// clockwise in rows that run downward), or nothing for any other angle. Such turns and the
+// mirrors move whole pixels: they are copied, not resampled, so no pixel blends with its
+// neighbour and no edge repeats.
+std::optional<QImage> quarterTurned(const QImage &image, float angle)
+{
+    double rest = std::fmod(double(angle), 360.0);
+    if (rest < 0)
+        rest += 360;
+    if (rest == 0)
+        return image;
+    if (rest == 180)
+        return image.mirrored(true, true);
+    if (rest == 90 || rest == 270)
+        return image.transformed(QTransform().rotate(rest == 90 ? -90 : 90));
+    return {};
+}
+
+// Puts the pixels into the result unchanged, when they have its pixel size.
+bool copyPixels(Picture &result, const QImage &pixels)
+{
+    if (pixels.size() != result.image.size())
+        return false;
+    QPainter painter(&result.image);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(QPoint(0, 0), pixels);
+    return true;
 }
 
 } // namespace
@@ -104,6 +134,10 @@ Picture rotatedPicture(const Picture &picture, float angle)
     Picture result = blankPicture(size, pixelsPerPoint(picture));
     if (result.isNull())
         return {};
+    if (const std::optional<QImage> turned = quarterTurned(picture.image, angle)) {
+        if (copyPixels(result, *turned))
+            return result;
+    }
     // In pixels with rows downward a counter-clockwise turn of the model is a clockwise one.
     const QPointF density = pixelsPerPoint(picture);
     const QPointF centre(result.image.width() / 2.0, result.image.height() / 2.0);
@@ -195,6 +229,9 @@ Picture scaledFlip(const Picture &picture, double xFactor, double yFactor)
     Picture result = blankPicture(picture.size, pixelsPerPoint(picture));
     if (result.isNull())
         return {};
+    if (std::abs(xFactor) == 1 && std::abs(yFactor) == 1
+        && copyPixels(result, picture.image.mirrored(xFactor < 0, yFactor < 0)))
+        return result;
     const double w = result.image.width();
     const double h = result.image.height();
     // The model's transform (origin bottom left), shifted back into the picture only along an

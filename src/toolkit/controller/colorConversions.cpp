@@ -1,16 +1,17 @@
-// The controller's colour conversions; colours cross as QColor, computed as Color.
+// The controller's colour conversions; colours stay doubles (Color) and become QColor only where
+// Qt draws them.
 #include "AppDelegate.h"
 
 #include "toolkit/ColorConversions.h"
 
-QString AppDelegate::getHexStringForColor(const QColor &color)
+QString AppDelegate::getHexStringForColor(const Color &color)
 {
-    return toolkit::hexStringForColor(Color::fromQColor(color));
+    return toolkit::hexStringForColor(color);
 }
 
-QColor AppDelegate::convertHTMLtoRGBColor(const QString &text)
+Color AppDelegate::convertHTMLtoRGBColor(const QString &text)
 {
-    return toolkit::colorFromHexText(text).toQColor();
+    return toolkit::colorFromHexText(text);
 }
 
 bool AppDelegate::isValidHexadecimal(const QString &text)
@@ -18,23 +19,24 @@ bool AppDelegate::isValidHexadecimal(const QString &text)
     return toolkit::isHexColorText(text);
 }
 
-QColor AppDelegate::getRGBAsFromImage_atX_atY(const Picture &picture, double x, double y)
+std::optional<Color> AppDelegate::getRGBAsFromImage_atX_atY(const Picture &picture, double x,
+                                                            double y)
 {
-    const std::optional<Color> color = toolkit::pixelColor(picture, x, y);
-    return color ? color->toQColor() : QColor();
+    return toolkit::pixelColor(picture, x, y);
 }
 
-QColor AppDelegate::NSColorToCGColor(const QColor &color)
+Color AppDelegate::NSColorToCGColor(const Color &color)
 {
-    return color.toRgb();
+    // The drawing colour is the same calibrated RGB colour with its four components.
+    return color;
 }
 
-QColor AppDelegate::makeColor(qint64 red, qint64 green, qint64 blue, qint64 alpha)
+Color AppDelegate::makeColor(qint64 red, qint64 green, qint64 blue, qint64 alpha)
 {
-    return toolkit::colorFromIntegers(red, green, blue, alpha).toQColor();
+    return toolkit::colorFromIntegers(red, green, blue, alpha);
 }
 
-QColor AppDelegate::getBasicColor(qint64 number)
+Color AppDelegate::getBasicColor(qint64 number)
 {
-    return toolkit::basicColor(number).toQColor();
+    return toolkit::basicColor(number);
 }

@@ -38,3 +38,34 @@ TEST(ButtonTitle, anUnknownFontChangesOnlyTheColour)
     EXPECT_EQ(button.palette().color(QPalette::ButtonText), QColor(Qt::red));
     EXPECT_EQ(button.text(), QStringLiteral("Save"));
 }
+
+// Names the font system resolves are accepted, aliases and stand-ins included: start-up passes
+// the system family ("Sans Serif" under fontconfig). A name it knows nothing of is refused,
+// though a fallback face would draw it.
+TEST(ButtonTitle, familiesTheFontSystemResolvesAreAccepted)
+{
+    const struct
+    {
+        const char *name;
+        bool accepted;
+    } cases[] = {
+        {"DejaVu Sans", true}, {"Sans Serif", true},
+        {"sans-serif", true},  {"Monospace", true},
+        {"Helvetica", true},   {"Times", true},
+        {"dejavu sans", true}, {"No Such Font Family 12345", false},
+        {"", false},           {"   ", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QCheckBox box(QStringLiteral("Mouse"));
+        QFont small = box.font();
+        small.setPointSizeF(7);
+        box.setFont(small);
+        styleButtonTitle(box, Qt::white, QString::fromUtf8(c.name), 17);
+        EXPECT_EQ(box.palette().color(QPalette::WindowText), QColor(Qt::white));
+        EXPECT_EQ(box.font().pointSizeF() == 17, c.accepted) << box.font().pointSizeF();
+        if (c.accepted) {
+            EXPECT_EQ(box.font().family(), QString::fromUtf8(c.name));
+        }
+    }
+}

@@ -13,23 +13,74 @@ TEST(ColourMembers, hexTextsSurviveTheRoundTripThroughTheControllersColours)
     AppDelegate delegate;
     for (const char *text :
          {"FF8000", "808080", "7F7F7F", "0180FE", "FFFFFF", "000000", "123456"}) {
-        const QColor colour = delegate.convertHTMLtoRGBColor(QString::fromLatin1(text));
-        EXPECT_EQ(colour.alphaF(), 1.0f) << text;
+        const Color colour = delegate.convertHTMLtoRGBColor(QString::fromLatin1(text));
+        EXPECT_EQ(colour.alpha, 1.0) << text;
         EXPECT_EQ(delegate.getHexStringForColor(colour), QString::fromLatin1(text)) << text;
     }
-    // Every level of a channel, through the 16-bit colour and back.
+    // Every level of a channel and back.
     for (int level = 0; level < 256; ++level) {
         const QString text = QStringLiteral("%1%1%1").arg(level, 2, 16, QLatin1Char('0')).toUpper();
         EXPECT_EQ(delegate.getHexStringForColor(delegate.convertHTMLtoRGBColor(text)), text);
     }
-    EXPECT_EQ(delegate.getHexStringForColor(QColor::fromRgbF(0.5f, 0.5f, 0.5f)),
-              QStringLiteral("7F7F7F"));
-    EXPECT_EQ(delegate.makeColor(255, 0, 0, 50), QColor::fromRgbF(1, 0, 0, 0.5f));
-    EXPECT_EQ(delegate.getBasicColor(3), QColor::fromRgbF(0, 0, 1, 1));
     // A pixel outside the picture gives no colour.
     const Picture picture = quadrants();
-    EXPECT_FALSE(delegate.getRGBAsFromImage_atX_atY(picture, 40, 0).isValid());
-    EXPECT_EQ(delegate.getRGBAsFromImage_atX_atY(picture, 0, 0).rgb(), kRed);
+    EXPECT_FALSE(delegate.getRGBAsFromImage_atX_atY(picture, 40, 0));
+    EXPECT_EQ(delegate.getRGBAsFromImage_atX_atY(picture, 0, 0), (Color {1, 0, 0, 1}));
+}
+
+// The hexadecimal text cuts each component x 255 toward zero, at the component's own precision:
+// every grey from 0 to 1 in steps of 1/4000.
+TEST(ColourMembers, hexTextsCutTheComponentsTimes255)
+{
+    AppDelegate delegate;
+    EXPECT_EQ(delegate.getHexStringForColor({0.13725, 0.13725, 0.13725, 1}),
+              QStringLiteral("222222"));
+    EXPECT_EQ(delegate.getHexStringForColor({0.5, 0.5, 0.5, 1}), QStringLiteral("7F7F7F"));
+    EXPECT_EQ(delegate.getHexStringForColor({1, 0, 0, 1}), QStringLiteral("FF0000"));
+    int wrong = 0;
+    for (int step = 0; step <= 4000; ++step) {
+        const double grey = step / 4000.0;
+        const QString digits
+            = QStringLiteral("%1").arg(int(grey * 255.0), 2, 16, QLatin1Char('0')).toUpper();
+        if (delegate.getHexStringForColor({grey, grey, grey, 1}) != digits.repeated(3))
+            ++wrong;
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
+// Colours from integers keep what the division gives, also outside 0..1, through every
+// colour member.
+TEST(ColourMembers, colourComponentsPassThroughAsComputed)
+{
+    AppDelegate delegate;
+    const struct
+    {
+        qint64 red, green, blue, alpha;
+        Color colour;
+    } cases[] = {
+        {255, 0, 0, 100, {1, 0, 0, 1}},     {255, 0, 0, 50, {1, 0, 0, 0.5}},
+        {510, -255, 0, 200, {2, -1, 0, 2}}, {0, 0, 0, -100, {0, 0, 0, -1}},
+        {0, 765, 0, 0, {0, 3, 0, 0}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.red);
+        const Color made = delegate.makeColor(c.red, c.green, c.blue, c.alpha);
+        EXPECT_EQ(made, c.colour);
+        EXPECT_EQ(delegate.NSColorToCGColor(made), c.colour);
+    }
+    // Each quotient is formed in single precision and then widened.
+    for (qint64 value = -300; value <= 600; value += 7) {
+        const Color made = delegate.makeColor(value, value / 2, 255 - value, value / 3);
+        ASSERT_EQ(made,
+                  (Color {double(float(value) / 255.0f), double(float(value / 2) / 255.0f),
+                          double(float(255 - value) / 255.0f), double(float(value / 3) / 100.0f)}))
+            << value;
+    }
+    EXPECT_EQ(delegate.getBasicColor(1), (Color {1, 1, 1, 1}));
+    EXPECT_EQ(delegate.getBasicColor(2), (Color {1, 0, 0, 1}));
+    EXPECT_EQ(delegate.getBasicColor(3), (Color {0, 0, 1, 1}));
+    for (const qint64 other : {0, 4, -1})
+        EXPECT_EQ(delegate.getBasicColor(other), (Color {0, 0, 0, 1})) << other;
 }
 
 TEST(PictureMembers, namedOperationsKeepTheirSizesAndColours)

@@ -1,6 +1,7 @@
 #include "toolkit/ImageReader.h"
 #include "Decoders.h"
 #include "PictureSupport.h"
+#include "toolkit/ImageDensity.h"
 #include "toolkit/ImageWriter.h"
 
 #include <gtest/gtest.h>
@@ -79,34 +80,104 @@ TEST_F(ImageReaderTest, everyWrittenFormatReadsBack)
     }
 }
 
+// Files written by another tool (see tests/fixtures/toolkit/README.md) state their density in
+// each format's own way; the density is read as stated, 72 only when none is stated.
 TEST_F(ImageReaderTest, resolutionFromTheFileOrFromTheName)
 {
-    QImage dpi300(16, 16, QImage::Format_RGB32);
-    dpi300.fill(Qt::white);
-    dpi300.setDotsPerMeterX(qRound(300 / 0.0254));
-    dpi300.setDotsPerMeterY(qRound(300 / 0.0254));
-    ASSERT_TRUE(QImageWriter(path("print.jpg"), "jpeg").write(dpi300));
     const QByteArray plain = [] {
         QFile f(testsupport::fixturePath("toolkit/quadrants.png"));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }();
-    for (const char *name : {"plain.png", "shot@2x.png", "shot@2X.png", "shot@3X.png"}) {
+    for (const char *name : {"shot@2x.png", "shot@2X.png", "shot@3X.png"}) {
         QFile file(path(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(plain);
     }
     writeText("notes.txt");
+    const auto fixture = [](const char *name) {
+        return testsupport::fixturePath(QStringLiteral("toolkit/") + QLatin1String(name));
+    };
+    const struct
+    {
+        QString file;
+        double x, y;
+    } cases[] = {
+        {fixture("density-300dpi.jpg"), 300, 300},
+        {fixture("density-40dpcm.jpg"), 101.6, 101.6},
+        {fixture("density-exif-240x200dpi.jpg"), 240, 200},
+        {fixture("density-96dpi.png"), 96, 96},
+        {fixture("density-300dpi.png"), 300, 300},
+        {fixture("density-300x150dpi.tif"), 300, 150},
+        {fixture("density-118.11dpcm.tif"), 300, 300},
+        {fixture("aspect-only.png"), 72, 72},
+        {fixture("quadrants.png"), 72, 72},
+        {path("shot@2x.png"), 36, 36},
+        {path("shot@2X.png"), 36, 36},
+        {path("shot@3X.png"), 24, 24},
+        {path("notes.txt"), 0, 0},
+        {path("missing.png"), 0, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        // The resolution properties are single-precision numbers.
+        const QSizeF found = imageResolution(c.file);
+        EXPECT_EQ(found.width(), double(float(c.x)));
+        EXPECT_EQ(found.height(), double(float(c.y)));
+    }
+    EXPECT_EQ(imageResolution(QString()), QSizeF(0, 0));
+}
+
+// Formats whose handlers count their pictures only once a handler is chosen: every picture is
+// found, and the largest width and height come from all of them.
+TEST_F(ImageReaderTest, iconCursorAndTargaFilesHaveTheirSizes)
+{
     const struct
     {
         const char *name;
-        QSizeF dpi;
-    } cases[] = {{"print.jpg", {300, 300}}, {"plain.png", {72, 72}},   {"shot@2x.png", {36, 36}},
-                 {"shot@2X.png", {36, 36}}, {"shot@3X.png", {24, 24}}, {"notes.txt", {0, 0}},
-                 {"missing.png", {0, 0}}};
+        QList<QSize> sizes;
+        QSizeF largest;
+    } cases[] = {
+        {"two-sizes.ico", {{16, 16}, {32, 32}}, {32, 32}},
+        {"pointer.cur", {{24, 20}}, {24, 20}},
+        {"picture.tga", {{12, 7}}, {12, 7}},
+    };
     for (const auto &c : cases) {
-        const QSizeF found = imageResolution(path(c.name));
-        EXPECT_NEAR(found.width(), c.dpi.width(), 0.5) << c.name;
-        EXPECT_NEAR(found.height(), c.dpi.height(), 0.5) << c.name;
+        SCOPED_TRACE(c.name);
+        const QString file = testsupport::fixturePath(QStringLiteral("toolkit/") + c.name);
+        EXPECT_EQ(bitmapSizes(file), c.sizes);
+        EXPECT_EQ(imageFileSize(file), c.largest);
+        EXPECT_EQ(readBitmaps(file).size(), c.sizes.size());
+        const Picture picture = pictureOfFile(file);
+        ASSERT_FALSE(picture.isNull());
+        EXPECT_EQ(picture.size, c.largest);
+        EXPECT_EQ(qRed(picture.image.pixel(0, 0)), 255); // the largest picture, red in each
     }
-    EXPECT_EQ(imageResolution(QString()), QSizeF(0, 0));
+    // A TGA file without the version 2 footer is one the TGA handler does not read; the icon
+    // handler's guess at it finds no picture, rather than a size read from pixels.
+    const QString footerless = testsupport::fixturePath(QStringLiteral("toolkit/no-footer.tga"));
+    EXPECT_EQ(imageFileSize(footerless), QSizeF(0, 0));
+    EXPECT_TRUE(pictureOfFile(footerless).isNull());
+}
+
+// A file cut short anywhere states no density or the whole file's: never one read from beyond
+// its end.
+TEST(ImageDensity, aFileCutShortStatesNothingElse)
+{
+    for (const char *name : {"density-300dpi.jpg", "density-exif-240x200dpi.jpg",
+                             "density-96dpi.png", "density-300x150dpi.tif"}) {
+        SCOPED_TRACE(name);
+        QFile file(testsupport::fixturePath(QStringLiteral("toolkit/") + QLatin1String(name)));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray data = file.readAll();
+        const std::optional<QSizeF> whole = statedDensity(data);
+        ASSERT_TRUE(whole);
+        for (qsizetype length = 0; length < data.size(); ++length) {
+            const std::optional<QSizeF> cut = statedDensity(data.left(length));
+            if (cut) {
+                EXPECT_EQ(*cut, *whole) << length;
+            }
+        }
+    }
+    EXPECT_FALSE(statedDensity(QByteArray("BM")));
+    EXPECT_FALSE(statedDensity(QByteArray()));
 }

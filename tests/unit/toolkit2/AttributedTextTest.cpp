@@ -176,6 +176,13 @@ TEST(AttributedText, textsWithOneFontAndColour)
     EXPECT_FALSE(unknown.attributesAt(0).contains(TextAttribute::Font));
     EXPECT_EQ(unknown.attribute(TextAttribute::ForegroundColor, 0).value<QColor>(),
               QColor(Qt::red));
+    // A stand-in the font configuration resolves counts as a font of that name.
+    for (const QString &alias : {QStringLiteral("Helvetica"), QStringLiteral("Sans Serif")}) {
+        const toolkit::StyledText resolved
+            = toolkit::makeAttributedText(QStringLiteral("ab"), alias, 15, Qt::red);
+        ASSERT_TRUE(resolved.attributesAt(0).contains(TextAttribute::Font)) << alias.toStdString();
+        EXPECT_EQ(resolved.attribute(TextAttribute::Font, 0).value<QFont>().family(), alias);
+    }
 
     const toolkit::StyledText table
         = toolkit::makeTableAttributed(2, QStringLiteral("12"), Qt::gray);

@@ -171,7 +171,69 @@ TEST(DateTexts, localeDateStrings)
     EXPECT_EQ(toolkit::getLocateDateString(noon, true, utc), u("11-25-2024 12:30"));
     EXPECT_EQ(toolkit::getLocateDateString(midnight, true, utc), u("11-25-2024 12:05"));
     EXPECT_EQ(toolkit::getLocateDateString(evening, true, west5), u("03-05-2024 04:07"));
-    EXPECT_EQ(toolkit::getLocateDateString2(evening,
-                                            QLocale(QLocale::English, QLocale::UnitedStates), utc),
-              u("Mar 05, 09:07:02 PM"));
+}
+
+// The locale's own layout for the month-day-time skeleton, not one layout for every language.
+TEST(DateTexts, localeLayoutsOfMonthDayAndTime)
+{
+    const QDateTime evening(QDate(2024, 3, 5), QTime(21, 7, 2), utc);
+    const QLocale american(QLocale::English, QLocale::UnitedStates);
+    const QLocale german(QLocale::German, QLocale::Germany);
+    // The day period stands behind a narrow no-break space.
+    EXPECT_EQ(toolkit::getLocateDateString2(evening, american, utc), u("Mar 05, 9:07:02\u202FPM"));
+    // In the zone's wall-clock time: Berlin is an hour ahead of UTC in March.
+    EXPECT_EQ(toolkit::getLocateDateString2(evening, american, QTimeZone("Europe/Berlin")),
+              u("Mar 05, 10:07:02\u202FPM"));
+
+    // German puts the day first, with its period, and uses the German month abbreviation.
+    const QString germanText = toolkit::getLocateDateString2(evening, german, utc);
+    const QString germanMonth = german.monthName(3, QLocale::ShortFormat);
+    EXPECT_TRUE(germanText.startsWith(u("05. ") + germanMonth)) << germanText.toStdString();
+    EXPECT_NE(germanText, u("März 05, 09:07:02 PM"));
+    EXPECT_TRUE(germanText.contains(u("9:07:02"))) << germanText.toStdString();
+
+    const QString french
+        = toolkit::getLocateDateString2(evening, QLocale(QLocale::French, QLocale::France), utc);
+    EXPECT_TRUE(french.startsWith(u("05 mars"))) << french.toStdString();
+    EXPECT_EQ(toolkit::getLocateDateString2(QDateTime(), american, utc), u(""));
+}
+
+// Wall-clock times become moments as a whole, also on days whose offset changes and on days
+// without a midnight. Expected seconds come from the zone rules (Python's zoneinfo).
+TEST(DateTexts, calendarSecondsOnDaylightSavingDays)
+{
+    const QTimeZone berlin("Europe/Berlin");
+    const QTimeZone santiago("America/Santiago");
+    const QTimeZone beirut("Asia/Beirut");
+    ASSERT_TRUE(berlin.isValid() && santiago.isValid() && beirut.isValid()) << "tzdata missing";
+    const struct
+    {
+        const char *what;
+        const QTimeZone &zone;
+        qint64 year, month, day, hour, minute, second;
+        qint64 expected;
+    } cases[] = {
+        {"Berlin, noon on the spring change day", berlin, 2024, 3, 31, 12, 0, 0, 1711879200},
+        {"Berlin, noon on the autumn change day", berlin, 2024, 10, 27, 12, 0, 0, 1730026800},
+        {"Berlin, midnight before the spring change", berlin, 2024, 3, 31, 0, 0, 0, 1711839600},
+        {"Berlin, 02:30 skipped, lands at 03:30", berlin, 2024, 3, 31, 2, 30, 0, 1711848600},
+        {"Berlin, 02:30 repeated, first occurrence", berlin, 2024, 10, 27, 2, 30, 0, 1729989000},
+        {"Berlin, 25:00 carries into the next day", berlin, 2024, 3, 30, 25, 0, 0, 1711843200},
+        {"Santiago, no midnight: 00:00 is 01:00", santiago, 2022, 9, 11, 0, 0, 0, 1662868800},
+        {"Santiago, 00:30 skipped, lands at 01:30", santiago, 2022, 9, 11, 0, 30, 0, 1662870600},
+        {"Santiago, noon after the gap", santiago, 2022, 9, 11, 12, 0, 0, 1662908400},
+        {"Santiago, 23:30 repeated, first occurrence", santiago, 2022, 4, 2, 23, 30, 0, 1648953000},
+        {"Beirut, no midnight: 00:00 is 01:00", beirut, 2024, 3, 31, 0, 0, 0, 1711836000},
+        {"Beirut, noon after the gap", beirut, 2024, 3, 31, 12, 0, 0, 1711875600},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(toolkit::convertCalendarSecs2(c.year, c.month, c.day, c.hour, c.minute, c.second,
+                                                c.zone),
+                  quint64(c.expected));
+        if (c.hour == 0 && c.minute == 0 && c.second == 0) {
+            EXPECT_EQ(toolkit::convertCalendarSecs(c.year, c.month, c.day, c.zone),
+                      quint64(c.expected));
+        }
+    }
 }

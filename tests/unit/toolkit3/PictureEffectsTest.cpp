@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 
 using namespace toolkit;
@@ -241,6 +242,79 @@ TEST(Mirroring, everyFlipMovesTheQuadrantsAsSaid)
     const Picture halved = scaledFlip(source, 0.5, 0.5);
     EXPECT_TRUE(regionIs(halved, 0, 0, 10, 10, kBlue));
     EXPECT_TRUE(regionIs(halved, 25, 25, 40, 40, kClear));
+}
+
+// Every pixel of a pattern in which no two pixels are alike lands exactly where the mirror or
+// turn sends it: no column shifted, no edge repeated, no colour blended.
+TEST(Mirroring, everyPixelOfAOnePixelPatternLandsWhereItBelongs)
+{
+    constexpr int w = 50, h = 40;
+    QImage pattern(w, h, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            pattern.setPixel(x, y, qRgb(x * 5, y * 6, (x * 7 + y * 13) % 256));
+    const Picture source = Picture::fromImage(pattern);
+    // Each case: the result, and for a pixel (column, row from the top) of the result the pixel
+    // of the source it must hold.
+    using Origin = std::function<QPoint(int x, int y)>;
+    const struct
+    {
+        const char *name;
+        Picture picture;
+        QSize size;
+        Origin origin;
+    } cases[] = {
+        {"factors -1, 1",
+         scaledFlip(source, -1, 1),
+         {w, h},
+         [](int x, int y) { return QPoint(w - 1 - x, y); }},
+        {"factors 1, -1",
+         scaledFlip(source, 1, -1),
+         {w, h},
+         [](int x, int y) { return QPoint(x, h - 1 - y); }},
+        {"factors -1, -1",
+         scaledFlip(source, -1, -1),
+         {w, h},
+         [](int x, int y) { return QPoint(w - 1 - x, h - 1 - y); }},
+        {"factors 1, 1",
+         scaledFlip(source, 1, 1),
+         {w, h},
+         [](int x, int y) { return QPoint(x, y); }},
+        {"half turn",
+         rotatedPicture(source, 180),
+         {w, h},
+         [](int x, int y) { return QPoint(w - 1 - x, h - 1 - y); }},
+        {"half turn the other way",
+         rotatedPicture(source, -180),
+         {w, h},
+         [](int x, int y) { return QPoint(w - 1 - x, h - 1 - y); }},
+        // Counter-clockwise: the source's right column becomes the top row.
+        {"quarter turn",
+         rotatedPicture(source, 90),
+         {h, w},
+         [](int x, int y) { return QPoint(w - 1 - y, x); }},
+        {"three quarter turn",
+         rotatedPicture(source, 270),
+         {h, w},
+         [](int x, int y) { return QPoint(y, h - 1 - x); }},
+        {"mirror left to right",
+         mirroredPicture(source, true),
+         {w, h},
+         [](int x, int y) { return QPoint(w - 1 - x, y); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(c.picture.image.size(), c.size);
+        int wrong = 0;
+        for (int y = 0; y < c.size.height(); ++y) {
+            for (int x = 0; x < c.size.width(); ++x) {
+                const QPoint from = c.origin(x, y);
+                if (c.picture.image.pixel(x, y) != pattern.pixel(from))
+                    ++wrong;
+            }
+        }
+        EXPECT_EQ(wrong, 0) << "of " << c.size.width() * c.size.height() << " pixels";
+    }
 }
 
 TEST(PictureData, tiffDataReadsBackAsThePicture)
