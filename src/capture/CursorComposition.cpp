@@ -37,17 +37,18 @@ QRectF glowSquare(QPointF point, double size)
 QRectF cursorRect(QPointF point, const CursorSprite &cursor)
 {
     const QSizeF size = cursor.picture.size;
-    // The hot spot counts down from the picture's top edge; the rectangle's origin is its
-    // bottom-left corner.
+    // Each cursor is placed by its own hot spot, whichever cursor the screen shows: placed by
+    // another cursor's hot spot, a catalogue cursor would point beside the point. The hot spot
+    // counts down from the picture's top edge; the rectangle's origin is its bottom-left corner.
     return {point.x() - cursor.hotSpot.x(), point.y() + cursor.hotSpot.y() - size.height(),
             size.width(), size.height()};
 }
 
 CursorSprite drawnCursor(const CursorSprite &cursor, bool retina)
 {
-    if (!retina || cursor.isNull())
+    if (!retina || cursor.isNull() || cursor.devicePixels)
         return cursor;
-    return {toolkit::rescale(cursor.picture, 2.0, 1), cursor.hotSpot * 2.0};
+    return {toolkit::rescale(cursor.picture, 2.0, 1), cursor.hotSpot * 2.0, false};
 }
 
 bool isDrawableGlow(const GlowSettings &glow)

@@ -33,10 +33,13 @@ struct GlowSettings
 };
 
 // A cursor picture and its hot spot, in the picture's points from its top-left corner.
+// Catalogue cursors are drawn in screen points; the cursor the X server shows now is already
+// in device pixels, like the capture (devicePixels).
 struct CursorSprite
 {
     Picture picture;
     QPointF hotSpot;
+    bool devicePixels = false;
 
     bool isNull() const { return picture.isNull(); }
 };
@@ -56,7 +59,8 @@ QPointF capturePoint(QPointF point, bool retina);
 QRectF glowSquare(QPointF point, double size);
 // The cursor rectangle: the picture placed so that its hot spot lands on the point.
 QRectF cursorRect(QPointF point, const CursorSprite &cursor);
-// The cursor as drawn: twice its size, with its hot spot, on a high-resolution screen.
+// The cursor as drawn: a cursor in points twice its size, with its hot spot, on a
+// high-resolution screen; a cursor in device pixels as it is.
 CursorSprite drawnCursor(const CursorSprite &cursor, bool retina);
 
 // Whether the glow values lie in the checked ranges (finite, 0 to the maxima above).

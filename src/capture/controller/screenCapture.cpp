@@ -16,12 +16,16 @@
 
 namespace {
 
-// The cursor of the cursor pop-up's item: item 0 (or none) is the cursor shown now.
+// The cursor of the cursor pop-up's item: item 0 (or none) is the cursor shown now, which the
+// X server gives in device pixels.
 capture::CursorSprite chosenCursor(const AppDelegate &d)
 {
     const int index = d.cursorPButton1->currentIndex();
-    if (index <= 0)
-        return capture::spriteOf(platform::currentCursor());
+    if (index <= 0) {
+        capture::CursorSprite shown = capture::spriteOf(platform::currentCursor());
+        shown.devicePixels = true;
+        return shown;
+    }
     return capture::spriteOfRecord(d.cursorArray.value(index));
 }
 
