@@ -577,7 +577,7 @@ public:
                            const QColor &shadowColor, double shadowSize);
     // The glow and the cursor composited into a capture (capture/screenCapture.cpp); the glow
     // index is the glow pop-up's item. A new image of the capture's size and pixel layout.
-    QImage appendMouseCursor(const QImage &capture, qint64 glowIndex, double glowSize,
+    QImage appendMouseCursor(QImage capture, qint64 glowIndex, double glowSize,
                              double outlineWidth, const QColor &glowFill, const QColor &outline,
                              const QColor &shadowColor, double shadowSize);
     // The clip rectangle of the clip fields and the corner pop-up on the screen of the clip

@@ -69,9 +69,37 @@ Picture glowLayer(const GlowSettings &glow)
     return toolkit::outerShadow(shape, float(glow.shadowSize), opaque(glow.shadowColor));
 }
 
-QImage composeCursor(const QImage &capture, const CursorComposition &composition)
+namespace {
+
+bool sameGlow(const GlowSettings &a, const GlowSettings &b)
 {
-    Picture result = Picture::fromImage(capture);
+    return a.glowIndex == b.glowIndex && a.size == b.size && a.outlineWidth == b.outlineWidth
+        && a.fill == b.fill && a.outline == b.outline && a.shadowColor == b.shadowColor
+        && a.shadowSize == b.shadowSize;
+}
+
+} // namespace
+
+Picture cachedGlowLayer(const GlowSettings &glow)
+{
+    // The interface thread alone composes previews and shots.
+    static std::optional<GlowSettings> lastSettings;
+    static Picture lastLayer;
+    if (!lastSettings || !sameGlow(*lastSettings, glow)) {
+        lastLayer = glowLayer(glow);
+        lastSettings = glow;
+    }
+    return lastLayer;
+}
+
+QImage composeCursor(QImage capture, const CursorComposition &composition)
+{
+    // Taken over as it is when already in the pictures' pixel layout, so the frame is not
+    // copied when the caller hands it over.
+    const QSizeF size(capture.size());
+    Picture result = capture.format() == QImage::Format_ARGB32_Premultiplied
+        ? Picture {std::move(capture), size}
+        : Picture::fromImage(capture);
     if (result.isNull())
         return {};
     const QPointF point = capturePoint(composition.point, composition.retina);
@@ -79,7 +107,7 @@ QImage composeCursor(const QImage &capture, const CursorComposition &composition
         return result.image;
 
     if (composition.glow) {
-        const Picture layer = glowLayer(*composition.glow);
+        const Picture layer = cachedGlowLayer(*composition.glow);
         toolkit::drawPicture(result, layer, glowSquare(point, composition.glow->size));
     }
     const CursorSprite cursor = drawnCursor(composition.cursor, composition.retina);

@@ -70,10 +70,15 @@ bool isDrawableGlow(const GlowSettings &glow);
 // values outside the checked ranges.
 Picture glowLayer(const GlowSettings &glow);
 
-// A new image of the capture's size and pixel layout: the capture, then the glow layer scaled
+// The glow layer of the settings, made once and kept while the same settings come again (one
+// preview refresh after another). Same picture as glowLayer.
+Picture cachedGlowLayer(const GlowSettings &glow);
+
+// An image of the capture's size and pixel layout: the capture, then the glow layer scaled
 // into the glow square, then the cursor at its rectangle, source-over; what falls outside the
 // capture is cut off. A point that is not finite draws neither; a null cursor draws only the
-// glow. A null capture gives a null image.
-QImage composeCursor(const QImage &capture, const CursorComposition &composition);
+// glow. A null capture gives a null image. Only the glow square and the cursor rectangle are
+// drawn into: a capture handed over (moved) is composed in place, without a copy of the frame.
+QImage composeCursor(QImage capture, const CursorComposition &composition);
 
 } // namespace capture

@@ -70,9 +70,10 @@ void AppDelegate::setDesktopPictureClipped(bool mouseSwitch, bool glowSwitch, do
     const std::optional<QRectF> clip = clipRectangle();
     const Picture mask
         = clip ? capture::clipMask(screen, colorButton1c->qColor(), *clip, isRetina()) : Picture();
-    const Picture shot = takeScreenshot(mouseSwitch, glowSwitch, glowSize, outlineWidth, glowFill,
-                                        outline, shadowColor, shadowSize);
-    displayview->setImage(capture::fittedPreview(capture::maskedCapture(shot, mask), pane));
+    Picture shot = takeScreenshot(mouseSwitch, glowSwitch, glowSize, outlineWidth, glowFill,
+                                  outline, shadowColor, shadowSize);
+    displayview->setImage(
+        capture::fittedPreview(capture::maskedCapture(std::move(shot), mask), pane));
 }
 
 Picture AppDelegate::overImage2b(const Picture &base, const Picture &overlay, QPointF point)

@@ -68,25 +68,27 @@ Picture AppDelegate::takeScreenshot(bool mouseSwitch, bool glowSwitch, double gl
                                     const QColor &outline, const QColor &shadowColor,
                                     double shadowSize)
 {
-    const QImage desktop = platform::captureDesktop();
+    QImage desktop = platform::captureDesktop();
     if (desktop.isNull() || !mouseSwitch)
         return Picture::fromImage(desktop);
     if (glowSwitch) {
-        return Picture::fromImage(appendMouseCursor(desktop, glowPButton1->currentIndex(), glowSize,
-                                                    outlineWidth, glowFill, outline, shadowColor,
-                                                    shadowSize));
+        return Picture::fromImage(
+            appendMouseCursor(std::move(desktop), glowPButton1->currentIndex(), glowSize,
+                              outlineWidth, glowFill, outline, shadowColor, shadowSize));
     }
-    return Picture::fromImage(capture::composeCursor(desktop, composition(*this, desktop, {})));
+    const capture::CursorComposition cursorOnly = composition(*this, desktop, {});
+    return Picture::fromImage(capture::composeCursor(std::move(desktop), cursorOnly));
 }
 
-QImage AppDelegate::appendMouseCursor(const QImage &capture, qint64 glowIndex, double glowSize,
+QImage AppDelegate::appendMouseCursor(QImage capture, qint64 glowIndex, double glowSize,
                                       double outlineWidth, const QColor &glowFill,
                                       const QColor &outline, const QColor &shadowColor,
                                       double shadowSize)
 {
     const capture::GlowSettings glow {glowIndex, glowSize,    outlineWidth, glowFill,
                                       outline,   shadowColor, shadowSize};
-    return capture::composeCursor(capture, composition(*this, capture, glow));
+    const capture::CursorComposition withGlow = composition(*this, capture, glow);
+    return capture::composeCursor(std::move(capture), withGlow);
 }
 
 std::optional<QRectF> AppDelegate::clipRectangle()
