@@ -557,6 +557,11 @@ public:
     void makeGlowPopup();
     void makeStartPopup();
     void setPreview();
+    // One setPreview for a burst of requests (typing in a watched field): the first request
+    // queues it on the event loop, later ones before it runs add nothing
+    // (capture/controller/preview.cpp).
+    void requestPreview();
+    QPointer<QTimer> previewRequestTimer;
     void takeScreenshot();
     // The clip check and the validations the store runs after applying stored values.
     bool canClip();

@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QTimer>
 
 #include "capture/DecorationControls.h"
 #include "capture/PreviewPicture.h"
@@ -31,6 +32,19 @@ void AppDelegate::setPreview()
         setDesktopPicture(d.mouseSwitch, d.glowSwitch, g.size, g.outlineWidth, g.fill, g.outline,
                           g.shadowColor, g.shadowSize);
     }
+}
+
+void AppDelegate::requestPreview()
+{
+    if (!previewRequestTimer) {
+        previewRequestTimer = new QTimer(this);
+        previewRequestTimer->setSingleShot(true);
+        previewRequestTimer->setInterval(0);
+        connect(previewRequestTimer, &QTimer::timeout, this, [this] { setPreview(); });
+    }
+    // Pending already: the rebuild to come reads the controls as they are then.
+    if (!previewRequestTimer->isActive())
+        previewRequestTimer->start();
 }
 
 bool AppDelegate::validatePreview()
