@@ -563,6 +563,11 @@ public:
     void makeGlowPopup();
     void makeStartPopup();
     void setPreview();
+    // One setPreview for a burst of requests (typing in a watched field): the first request
+    // queues it on the event loop, later ones before it runs add nothing
+    // (capture/controller/preview.cpp).
+    void requestPreview();
+    QPointer<QTimer> previewRequestTimer;
     void takeScreenshot();
     // The clip check and the validations the store runs after applying stored values.
     bool canClip();
@@ -588,7 +593,7 @@ public:
                            const QColor &shadowColor, double shadowSize);
     // The glow and the cursor composited into a capture (capture/screenCapture.cpp); the glow
     // index is the glow pop-up's item. A new image of the capture's size and pixel layout.
-    QImage appendMouseCursor(const QImage &capture, qint64 glowIndex, double glowSize,
+    QImage appendMouseCursor(QImage capture, qint64 glowIndex, double glowSize,
                              double outlineWidth, const QColor &glowFill, const QColor &outline,
                              const QColor &shadowColor, double shadowSize);
     // The clip rectangle of the clip fields and the corner pop-up on the screen of the clip

@@ -37,17 +37,18 @@ QRectF glowSquare(QPointF point, double size)
 QRectF cursorRect(QPointF point, const CursorSprite &cursor)
 {
     const QSizeF size = cursor.picture.size;
-    // The hot spot counts down from the picture's top edge; the rectangle's origin is its
-    // bottom-left corner.
+    // Each cursor is placed by its own hot spot, whichever cursor the screen shows: placed by
+    // another cursor's hot spot, a catalogue cursor would point beside the point. The hot spot
+    // counts down from the picture's top edge; the rectangle's origin is its bottom-left corner.
     return {point.x() - cursor.hotSpot.x(), point.y() + cursor.hotSpot.y() - size.height(),
             size.width(), size.height()};
 }
 
 CursorSprite drawnCursor(const CursorSprite &cursor, bool retina)
 {
-    if (!retina || cursor.isNull())
+    if (!retina || cursor.isNull() || cursor.devicePixels)
         return cursor;
-    return {toolkit::rescale(cursor.picture, 2.0, 1), cursor.hotSpot * 2.0};
+    return {toolkit::rescale(cursor.picture, 2.0, 1), cursor.hotSpot * 2.0, false};
 }
 
 bool isDrawableGlow(const GlowSettings &glow)
@@ -68,9 +69,37 @@ Picture glowLayer(const GlowSettings &glow)
     return toolkit::outerShadow(shape, float(glow.shadowSize), opaque(glow.shadowColor));
 }
 
-QImage composeCursor(const QImage &capture, const CursorComposition &composition)
+namespace {
+
+bool sameGlow(const GlowSettings &a, const GlowSettings &b)
 {
-    Picture result = Picture::fromImage(capture);
+    return a.glowIndex == b.glowIndex && a.size == b.size && a.outlineWidth == b.outlineWidth
+        && a.fill == b.fill && a.outline == b.outline && a.shadowColor == b.shadowColor
+        && a.shadowSize == b.shadowSize;
+}
+
+} // namespace
+
+Picture cachedGlowLayer(const GlowSettings &glow)
+{
+    // The interface thread alone composes previews and shots.
+    static std::optional<GlowSettings> lastSettings;
+    static Picture lastLayer;
+    if (!lastSettings || !sameGlow(*lastSettings, glow)) {
+        lastLayer = glowLayer(glow);
+        lastSettings = glow;
+    }
+    return lastLayer;
+}
+
+QImage composeCursor(QImage capture, const CursorComposition &composition)
+{
+    // Taken over as it is when already in the pictures' pixel layout, so the frame is not
+    // copied when the caller hands it over.
+    const QSizeF size(capture.size());
+    Picture result = capture.format() == QImage::Format_ARGB32_Premultiplied
+        ? Picture {std::move(capture), size}
+        : Picture::fromImage(capture);
     if (result.isNull())
         return {};
     const QPointF point = capturePoint(composition.point, composition.retina);
@@ -78,7 +107,7 @@ QImage composeCursor(const QImage &capture, const CursorComposition &composition
         return result.image;
 
     if (composition.glow) {
-        const Picture layer = glowLayer(*composition.glow);
+        const Picture layer = cachedGlowLayer(*composition.glow);
         toolkit::drawPicture(result, layer, glowSquare(point, composition.glow->size));
     }
     const CursorSprite cursor = drawnCursor(composition.cursor, composition.retina);

@@ -33,10 +33,13 @@ struct GlowSettings
 };
 
 // A cursor picture and its hot spot, in the picture's points from its top-left corner.
+// Catalogue cursors are drawn in screen points; the cursor the X server shows now is already
+// in device pixels, like the capture (devicePixels).
 struct CursorSprite
 {
     Picture picture;
     QPointF hotSpot;
+    bool devicePixels = false;
 
     bool isNull() const { return picture.isNull(); }
 };
@@ -56,7 +59,8 @@ QPointF capturePoint(QPointF point, bool retina);
 QRectF glowSquare(QPointF point, double size);
 // The cursor rectangle: the picture placed so that its hot spot lands on the point.
 QRectF cursorRect(QPointF point, const CursorSprite &cursor);
-// The cursor as drawn: twice its size, with its hot spot, on a high-resolution screen.
+// The cursor as drawn: a cursor in points twice its size, with its hot spot, on a
+// high-resolution screen; a cursor in device pixels as it is.
 CursorSprite drawnCursor(const CursorSprite &cursor, bool retina);
 
 // Whether the glow values lie in the checked ranges (finite, 0 to the maxima above).
@@ -66,10 +70,15 @@ bool isDrawableGlow(const GlowSettings &glow);
 // values outside the checked ranges.
 Picture glowLayer(const GlowSettings &glow);
 
-// A new image of the capture's size and pixel layout: the capture, then the glow layer scaled
+// The glow layer of the settings, made once and kept while the same settings come again (one
+// preview refresh after another). Same picture as glowLayer.
+Picture cachedGlowLayer(const GlowSettings &glow);
+
+// An image of the capture's size and pixel layout: the capture, then the glow layer scaled
 // into the glow square, then the cursor at its rectangle, source-over; what falls outside the
 // capture is cut off. A point that is not finite draws neither; a null cursor draws only the
-// glow. A null capture gives a null image.
-QImage composeCursor(const QImage &capture, const CursorComposition &composition);
+// glow. A null capture gives a null image. Only the glow square and the cursor rectangle are
+// drawn into: a capture handed over (moved) is composed in place, without a copy of the frame.
+QImage composeCursor(QImage capture, const CursorComposition &composition);
 
 } // namespace capture

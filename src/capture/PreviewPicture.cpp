@@ -40,9 +40,15 @@ Picture fittedPreview(const Picture &picture, QSizeF pane)
     const std::optional<PreviewFit> fit
         = picture.isNull() ? std::nullopt : previewFit(pane, picture.size);
     if (fit) {
+        // One scaling step from the capture to the fitted size, drawn straight onto the
+        // opaque canvas (an overlay on a copy of it would give the same pixels).
         const Picture fitted = toolkit::rescale(picture, fit->scale, 1);
-        canvas = toolkit::overlayPicture(canvas, fitted, fit->origin);
+        toolkit::drawPictureAt(canvas, fitted, fit->origin);
     }
+    // A pane at least as wide as high already has the size the longer-side fit gives, and a
+    // redraw at the same size copies the pixels unchanged.
+    if (toolkit::sizeForLongerSide(canvas.size, pane.width()) == canvas.size)
+        return canvas;
     const Picture result = toolkit::resizeToLongerSide(canvas, pane.width());
     return result.isNull() ? canvas : result;
 }
@@ -56,11 +62,13 @@ Picture clipMask(QSizeF screen, const QColor &color, const QRectF &clipRect, boo
     return retina ? toolkit::rescale(mask, 2.0, 1) : mask;
 }
 
-Picture maskedCapture(const Picture &capture, const Picture &mask)
+Picture maskedCapture(Picture capture, const Picture &mask)
 {
-    if (mask.isNull())
+    if (mask.isNull() || capture.isNull())
         return capture;
-    return toolkit::overlayPicture(capture, mask, QPointF(0, 0));
+    // Drawn into the capture itself: a capture handed over is not copied.
+    toolkit::drawPictureAt(capture, mask, QPointF(0, 0));
+    return capture;
 }
 
 } // namespace capture

@@ -35,7 +35,8 @@ Picture fittedPreview(const Picture &picture, QSizeF pane);
 // doubled on a high-resolution screen to match the capture's pixels.
 Picture clipMask(QSizeF screen, const QColor &color, const QRectF &clipRect, bool retina);
 
-// The capture with the mask over it, the two bottom-left corners together.
-Picture maskedCapture(const Picture &capture, const Picture &mask);
+// The capture with the mask over it, the two bottom-left corners together (drawn into the
+// capture handed in).
+Picture maskedCapture(Picture capture, const Picture &mask);
 
 } // namespace capture

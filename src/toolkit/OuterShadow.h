@@ -27,6 +27,10 @@ double shadowSigma(float radius);
 // beyond the edges count as transparent.
 QImage gaussianBlurAlpha(const QImage &alpha, double sigma);
 
+// The same blur in time independent of the sigma: wide blurs are made on a coarser grid and
+// interpolated back, within about a level of gaussianBlurAlpha.
+QImage shadowBlurAlpha(const QImage &alpha, double sigma);
+
 // The picture drawn at (m, m) with its own point size on the larger canvas, over its shadow
 // in the colour (the colour's alpha scales the shadow), the shadow moved by the offset in
 // points (a drop shadow falls below). A radius of 0 or less draws no shadow. Null (logged)

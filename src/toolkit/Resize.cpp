@@ -2,11 +2,15 @@
 
 #include "platform/Log.h"
 #include "toolkit/PictureDrawing.h"
+#include "toolkit/PictureLimits.h"
 
 #include <QBuffer>
 #include <QImageReader>
 #include <QImageWriter>
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <optional>
 
 namespace toolkit {
 
@@ -22,6 +26,40 @@ Picture drawnAtSize(const Picture &picture, QSizeF size)
     drawPicture(result, source, QRectF(QPointF(0, 0), size), QPainter::CompositionMode_Source,
                 Interpolation::High);
     return result;
+}
+
+// Each source pixel copied onto its own k x k block: output (x, y) is source (x / k, y / k).
+// A smooth filter would blend neighbours and shift the content by half a source pixel.
+QImage replicated(const QImage &image, int k)
+{
+    const QImage source = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage result = allocatePixels(source.size() * k);
+    if (result.isNull())
+        return {};
+    const size_t rowBytes = size_t(result.width()) * sizeof(QRgb);
+    for (int y = 0; y < source.height(); ++y) {
+        const auto *from = reinterpret_cast<const QRgb *>(source.constScanLine(y));
+        auto *first = reinterpret_cast<QRgb *>(result.scanLine(y * k));
+        for (int x = 0; x < source.width(); ++x)
+            std::fill_n(first + qsizetype(x) * k, k, from[x]);
+        for (int copy = 1; copy < k; ++copy)
+            std::memcpy(result.scanLine(y * k + copy), first, rowBytes);
+    }
+    return result;
+}
+
+// The whole factor of a scale of 2 or more whose result holds exactly k times the picture's
+// pixels along both axes; nothing otherwise (fractional point sizes, other scales).
+std::optional<int> wholeFactor(const Picture &picture, double scale, QSizeF size)
+{
+    if (!(scale >= 2) || scale != std::floor(scale) || size.width() > kMaxPictureSide
+        || size.height() > kMaxPictureSide)
+        return std::nullopt;
+    const int k = int(scale);
+    const QSize pixels = picture.image.size();
+    if (size.width() != double(pixels.width()) * k || size.height() != double(pixels.height()) * k)
+        return std::nullopt;
+    return k;
 }
 
 QImage throughJpeg(const QImage &image)
@@ -87,7 +125,14 @@ Picture rescale(const Picture &picture, double scale, qint64 flag)
         return {};
     }
     const QSizeF size(picture.size.width() * scale, picture.size.height() * scale);
-    Picture result = drawnAtSize(picture, size);
+    Picture result;
+    if (const std::optional<int> k = wholeFactor(picture, scale, size)) {
+        const QImage pixels = replicated(picture.image, *k);
+        if (!pixels.isNull())
+            result = {pixels, size};
+    } else {
+        result = drawnAtSize(picture, size);
+    }
     if (result.isNull() || flag != 0)
         return result;
     const QImage flattened = throughJpeg(result.image);

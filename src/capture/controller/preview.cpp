@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QTimer>
 
 #include "capture/DecorationControls.h"
 #include "capture/PreviewPicture.h"
@@ -31,6 +32,19 @@ void AppDelegate::setPreview()
         setDesktopPicture(d.mouseSwitch, d.glowSwitch, g.size, g.outlineWidth, g.fill, g.outline,
                           g.shadowColor, g.shadowSize);
     }
+}
+
+void AppDelegate::requestPreview()
+{
+    if (!previewRequestTimer) {
+        previewRequestTimer = new QTimer(this);
+        previewRequestTimer->setSingleShot(true);
+        previewRequestTimer->setInterval(0);
+        connect(previewRequestTimer, &QTimer::timeout, this, [this] { setPreview(); });
+    }
+    // Pending already: the rebuild to come reads the controls as they are then.
+    if (!previewRequestTimer->isActive())
+        previewRequestTimer->start();
 }
 
 bool AppDelegate::validatePreview()
@@ -70,9 +84,10 @@ void AppDelegate::setDesktopPictureClipped(bool mouseSwitch, bool glowSwitch, do
     const std::optional<QRectF> clip = clipRectangle();
     const Picture mask
         = clip ? capture::clipMask(screen, colorButton1c->qColor(), *clip, isRetina()) : Picture();
-    const Picture shot = takeScreenshot(mouseSwitch, glowSwitch, glowSize, outlineWidth, glowFill,
-                                        outline, shadowColor, shadowSize);
-    displayview->setImage(capture::fittedPreview(capture::maskedCapture(shot, mask), pane));
+    Picture shot = takeScreenshot(mouseSwitch, glowSwitch, glowSize, outlineWidth, glowFill,
+                                  outline, shadowColor, shadowSize);
+    displayview->setImage(
+        capture::fittedPreview(capture::maskedCapture(std::move(shot), mask), pane));
 }
 
 Picture AppDelegate::overImage2b(const Picture &base, const Picture &overlay, QPointF point)

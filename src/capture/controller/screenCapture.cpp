@@ -16,12 +16,16 @@
 
 namespace {
 
-// The cursor of the cursor pop-up's item: item 0 (or none) is the cursor shown now.
+// The cursor of the cursor pop-up's item: item 0 (or none) is the cursor shown now, which the
+// X server gives in device pixels.
 capture::CursorSprite chosenCursor(const AppDelegate &d)
 {
     const int index = d.cursorPButton1->currentIndex();
-    if (index <= 0)
-        return capture::spriteOf(platform::currentCursor());
+    if (index <= 0) {
+        capture::CursorSprite shown = capture::spriteOf(platform::currentCursor());
+        shown.devicePixels = true;
+        return shown;
+    }
     return capture::spriteOfRecord(d.cursorArray.value(index));
 }
 
@@ -64,25 +68,27 @@ Picture AppDelegate::takeScreenshot(bool mouseSwitch, bool glowSwitch, double gl
                                     const QColor &outline, const QColor &shadowColor,
                                     double shadowSize)
 {
-    const QImage desktop = platform::captureDesktop();
+    QImage desktop = platform::captureDesktop();
     if (desktop.isNull() || !mouseSwitch)
         return Picture::fromImage(desktop);
     if (glowSwitch) {
-        return Picture::fromImage(appendMouseCursor(desktop, glowPButton1->currentIndex(), glowSize,
-                                                    outlineWidth, glowFill, outline, shadowColor,
-                                                    shadowSize));
+        return Picture::fromImage(
+            appendMouseCursor(std::move(desktop), glowPButton1->currentIndex(), glowSize,
+                              outlineWidth, glowFill, outline, shadowColor, shadowSize));
     }
-    return Picture::fromImage(capture::composeCursor(desktop, composition(*this, desktop, {})));
+    const capture::CursorComposition cursorOnly = composition(*this, desktop, {});
+    return Picture::fromImage(capture::composeCursor(std::move(desktop), cursorOnly));
 }
 
-QImage AppDelegate::appendMouseCursor(const QImage &capture, qint64 glowIndex, double glowSize,
+QImage AppDelegate::appendMouseCursor(QImage capture, qint64 glowIndex, double glowSize,
                                       double outlineWidth, const QColor &glowFill,
                                       const QColor &outline, const QColor &shadowColor,
                                       double shadowSize)
 {
     const capture::GlowSettings glow {glowIndex, glowSize,    outlineWidth, glowFill,
                                       outline,   shadowColor, shadowSize};
-    return capture::composeCursor(capture, composition(*this, capture, glow));
+    const capture::CursorComposition withGlow = composition(*this, capture, glow);
+    return capture::composeCursor(std::move(capture), withGlow);
 }
 
 std::optional<QRectF> AppDelegate::clipRectangle()

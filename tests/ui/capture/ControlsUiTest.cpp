@@ -2,6 +2,9 @@
 // and its warning, the switches' rules, and which changes make a new preview.
 #include "CaptureApp.h"
 
+#include <QEventLoop>
+#include <QTimer>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
@@ -207,6 +210,36 @@ TEST_F(Controls, EachWatchedFieldIsCheckedColouredAndRefreshesAsItShould)
     markPreview();
     d.controlTextDidChange(d.pathControl1);
     EXPECT_TRUE(previewUnchanged());
+}
+
+// Runs the event loop for a while, as the application runs it between user events.
+void runEventLoop(int milliseconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+TEST_F(Controls, ABurstOfPreviewRequestsRebuildsOnceOnTheEventLoop)
+{
+    runEventLoop(20);
+    markPreview();
+    for (int digit = 0; digit < 20; ++digit) {
+        d.sizeCombobox1a->setEditText(QString::number(digit));
+        d.requestPreview();
+    }
+    // Nothing is rebuilt while the burst is handled.
+    EXPECT_TRUE(previewUnchanged());
+    runEventLoop(50);
+    EXPECT_FALSE(previewUnchanged());
+    // And only once: nothing more is pending.
+    markPreview();
+    runEventLoop(50);
+    EXPECT_TRUE(previewUnchanged());
+    // A later request rebuilds again.
+    d.requestPreview();
+    runEventLoop(50);
+    EXPECT_FALSE(previewUnchanged());
 }
 
 TEST_F(Controls, EditingAClipFieldRefreshesTheClipState)

@@ -163,6 +163,53 @@ TEST(ComposeCursor, HighResolutionDoublesPointAndCursorButNotTheGlowSquare)
     EXPECT_EQ(at(result, 25, 6), kGrey);
 }
 
+// A cursor with a colour of its own in every pixel (all opaque).
+QImage patternCursor(QSize size)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, qRgb(40 + x * 30, 200 - y * 40, 17 * (x + y)));
+    return image;
+}
+
+TEST(ComposeCursor, AtTwoDevicePixelsAPointOnlyCursorsInPointsAreDoubled)
+{
+    // The point (5, 6) in points is (10, 12) in capture pixels: in Qt's rows of a 30 x 30
+    // capture, the top-left corner of pixel (10, 18). The hot-spot pixel starts there.
+    const QPoint qtPoint(10, 30 - 12);
+    const struct
+    {
+        const char *kind;
+        QSize size;
+        QPoint hotSpot;
+        bool devicePixels;
+        int drawnScale; // capture pixels a cursor pixel
+    } cases[] = {
+        {"catalogue cursor in points", {3, 2}, {1, 1}, false, 2},
+        {"shown cursor in device pixels", {6, 4}, {3, 2}, true, 1},
+    };
+    for (const auto &c : cases) {
+        const QImage cursor = patternCursor(c.size);
+        capture::CursorComposition composition;
+        composition.cursor = {Picture::fromImage(cursor), QPointF(c.hotSpot), c.devicePixels};
+        composition.point = {5, 6};
+        composition.retina = true;
+        const QImage result = capture::composeCursor(greyCapture(30, 30), composition);
+        ASSERT_EQ(result.size(), QSize(30, 30));
+        const QPoint origin = qtPoint - c.hotSpot * c.drawnScale;
+        const QRect drawn(origin, c.size * c.drawnScale);
+        for (int y = 0; y < 30; ++y) {
+            for (int x = 0; x < 30; ++x) {
+                const QRgb expected = drawn.contains(x, y)
+                    ? cursor.pixel((x - origin.x()) / c.drawnScale, (y - origin.y()) / c.drawnScale)
+                    : kGrey;
+                ASSERT_EQ(result.pixel(x, y), expected) << c.kind << " at " << x << ", " << y;
+            }
+        }
+    }
+}
+
 capture::GlowSettings glow(double size, double outline, double shadow)
 {
     return {0, size, outline, QColor(255, 0, 0), QColor(0, 255, 0), QColor(0, 0, 255), shadow};

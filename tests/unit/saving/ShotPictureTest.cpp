@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 // Quadrants as the screen shows them: red top left, green top right, blue bottom left, yellow
@@ -40,7 +42,57 @@ std::array<QRgb, 4> cornerColours(const QImage &image)
             image.pixel(inset, b) | 0xff000000u, image.pixel(r, b) | 0xff000000u};
 }
 
+// A colour of its own for every point of a small screen: any shift, blend or flip of a single
+// pixel changes what some output pixel reads.
+QRgb patternAt(int x, int y)
+{
+    return qRgb((x * 37 + y * 11) % 256, (x * 5 + y * 53) % 256, (x * y * 7 + 91) % 256);
+}
+
+// The pattern on a screen of w x h points, each point on a ppp x ppp block of pixels.
+Picture patternCapture(int w, int h, int ppp)
+{
+    QImage image(w * ppp, h * ppp, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, patternAt(x / ppp, y / ppp));
+    return Picture::fromImage(image);
+}
+
+// The first pixel, in Qt's rows, whose colour differs from source point (left + x / k,
+// top + y / k); empty when every pixel matches.
+std::string firstMismatch(const QImage &image, int left, int top, int k)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != patternAt(left + x / k, top + y / k))
+                return "pixel " + std::to_string(x) + ", " + std::to_string(y);
+    return {};
+}
+
 } // namespace
+
+TEST(ShotPictureTest, EachSourcePixelFillsItsOwnBlockAtEveryScale)
+{
+    constexpr int w = 41;
+    constexpr int h = 29;
+    for (int k = 1; k <= 4; ++k) {
+        const Picture whole = capture::wholeShot(patternCapture(w, h, 1), k);
+        ASSERT_EQ(whole.image.size(), QSize(w * k, h * k));
+        EXPECT_EQ(firstMismatch(whole.image, 0, 0, k), "") << "whole x" << k;
+
+        // Corner 1 style region (20, 5) from the bottom left, 13 x 9: its top row is Qt row
+        // h - 5 - 9.
+        const QRectF clip(20, 5, 13, 9);
+        for (const int ppp : {1, 2}) {
+            const Picture clipped
+                = capture::clippedShot(patternCapture(w, h, ppp), clip, ppp == 2, k);
+            ASSERT_EQ(clipped.image.size(), QSize(13 * k, 9 * k));
+            EXPECT_EQ(firstMismatch(clipped.image, 20, h - 5 - 9, k), "")
+                << "clipped x" << k << " at " << ppp << " pixels a point";
+        }
+    }
+}
 
 TEST(ShotPictureTest, ScaleItemsGiveFactorsOneToFour)
 {

@@ -98,7 +98,7 @@ protected:
             return;
         d.window->hide();
         d.introductionWindow->hide();
-        ASSERT_FALSE(d.isRetina());
+        ASSERT_EQ(d.isRetina(), retina);
         screenHeight = QGuiApplication::primaryScreen()->geometry().height();
 
         window.show();
@@ -133,7 +133,61 @@ protected:
     SolidWindow window;
     std::unique_ptr<KnownCursor> cursor;
     int screenHeight = 0;
+    bool retina = false;
 };
+
+// Run with QT_SCALE_FACTOR=2 (two device pixels a point); skipped otherwise.
+class HighResolutionShot : public ComposedShot
+{
+protected:
+    void SetUp() override
+    {
+        if (qEnvironmentVariable("QT_SCALE_FACTOR") != QLatin1String("2"))
+            GTEST_SKIP() << "needs QT_SCALE_FACTOR=2";
+        retina = true;
+        ComposedShot::SetUp();
+    }
+};
+
+// Every capture pixel within 48 of the point: the cursor's pixels at `scale` capture pixels
+// a cursor pixel with its hot spot's block starting at the point, the window elsewhere.
+void expectCursorAround(const Picture &picture, QPoint point, const QImage &cursor, QPoint hot,
+                        int scale)
+{
+    const QPoint origin = point - hot * scale;
+    const QRect drawn(origin, cursor.size() * scale);
+    for (int y = point.y() - 48; y <= point.y() + 48; ++y) {
+        for (int x = point.x() - 48; x <= point.x() + 48; ++x) {
+            const QRgb expected = drawn.contains(x, y)
+                ? cursor.pixel((x - origin.x()) / scale, (y - origin.y()) / scale) | 0xff000000u
+                : kTeal;
+            ASSERT_EQ(qtPixel(picture, x, y), expected) << "at " << x << ", " << y;
+        }
+    }
+}
+
+TEST_F(HighResolutionShot, ShownCursorKeepsItsDevicePixelsAndCatalogueCursorsAreDoubled)
+{
+    // The point (300, 250) in Qt's points is capture pixel (600, 500).
+    const QPoint point(300, 250);
+    const QPoint pixel = point * 2;
+    typePoint(point);
+    Picture picture = shot(true);
+    ASSERT_EQ(picture.image.size(), QGuiApplication::primaryScreen()->geometry().size() * 2);
+    QImage shown(kCursorSide, kCursorSide, QImage::Format_ARGB32_Premultiplied);
+    shown.fill(kCursorBody);
+    shown.setPixel(kHot, kHotSpot);
+    expectCursorAround(picture, pixel, shown, kHot, 1);
+
+    // A catalogue cursor, in points: twice its size, its own hot spot doubled.
+    QImage image(10, 10, QImage::Format_ARGB32_Premultiplied);
+    image.fill(QColor(0, 0, 255));
+    image.setPixel(2, 3, qRgb(0, 255, 255));
+    d.cursorArray[1] = capture::cursorRecord(QStringLiteral("Arrow"), {image, QPoint(2, 3)});
+    d.cursorPButton1->setCurrentIndex(1);
+    picture = shot(true);
+    expectCursorAround(picture, pixel, image, QPoint(2, 3), 2);
+}
 
 TEST_F(ComposedShot, HotSpotLandsOnTheTypedPointPixelExact)
 {

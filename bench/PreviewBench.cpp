@@ -1,0 +1,125 @@
+// One preview refresh (setPreview) through the real interface files at the desktop's size,
+// with the cursor alone, a small glow with its shadow, and the largest glow the field checks
+// accept. Needs an X display of 1920 x 1080 (xvfb-run -a -s "-screen 0 1920x1080x24").
+#include "AppDelegate.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QTemporaryDir>
+
+#include "views/displayView.h"
+
+namespace {
+
+AppDelegate *app = nullptr;
+
+void decorate(bool glow, const char *size, const char *outline, const char *shadow)
+{
+    app->mouseButton1->setChecked(true);
+    app->glowButton1->setChecked(glow);
+    app->sizeCombobox1a->setEditText(QString::fromLatin1(size));
+    app->sizeCombobox1b->setEditText(QString::fromLatin1(outline));
+    app->sizeCombobox1c->setEditText(QString::fromLatin1(shadow));
+    app->overrideButton1->setChecked(true);
+    app->xField1->setText(QStringLiteral("900"));
+    app->yField1->setText(QStringLiteral("500"));
+}
+
+void refresh(benchmark::State &state)
+{
+    for (auto _ : state) {
+        app->setPreview();
+        benchmark::DoNotOptimize(app->displayview->myImage().image.constBits());
+    }
+    const QSize pane = app->displayview->size();
+    state.SetLabel(std::to_string(pane.width()) + " x " + std::to_string(pane.height()));
+}
+
+void BM_PreviewCursorOnly(benchmark::State &state)
+{
+    decorate(false, "48", "3", "8");
+    refresh(state);
+}
+BENCHMARK(BM_PreviewCursorOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_PreviewGlow48Outline3Shadow8(benchmark::State &state)
+{
+    decorate(true, "48", "3", "8");
+    refresh(state);
+}
+BENCHMARK(BM_PreviewGlow48Outline3Shadow8)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_PreviewGlow1024Outline256Shadow128(benchmark::State &state)
+{
+    decorate(true, "1024", "256", "128");
+    refresh(state);
+}
+BENCHMARK(BM_PreviewGlow1024Outline256Shadow128)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The largest glow while its shadow size is being typed: every refresh has new settings, so
+// the glow layer is made anew each time.
+void BM_PreviewGlow1024Outline256ShadowRetyped(benchmark::State &state)
+{
+    decorate(true, "1024", "256", "128");
+    bool odd = false;
+    for (auto _ : state) {
+        app->sizeCombobox1c->setEditText(odd ? QStringLiteral("127") : QStringLiteral("128"));
+        odd = !odd;
+        app->setPreview();
+        benchmark::DoNotOptimize(app->displayview->myImage().image.constBits());
+    }
+}
+BENCHMARK(BM_PreviewGlow1024Outline256ShadowRetyped)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The masked preview: cursor only, clipping on with a region in the middle of the screen.
+void BM_PreviewClippedCursorOnly(benchmark::State &state)
+{
+    decorate(false, "48", "3", "8");
+    app->startPButton1->setCurrentIndex(1);
+    app->pointField1a->setText(QStringLiteral("400"));
+    app->pointField1b->setText(QStringLiteral("300"));
+    app->sizeField1a->setText(QStringLiteral("800"));
+    app->sizeField1b->setText(QStringLiteral("500"));
+    app->clipButton1->setChecked(true);
+    refresh(state);
+    app->clipButton1->setChecked(false);
+}
+BENCHMARK(BM_PreviewClippedCursorOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // A home of its own, so that no stored settings of the user are read or written.
+    QTemporaryDir home;
+    const QString data = home.path() + QStringLiteral("/.local/share");
+    QDir().mkpath(data);
+    QDir().mkpath(home.path() + QStringLiteral("/Documents"));
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_DATA_HOME", data.toLocal8Bit());
+    qputenv("XDG_DOCUMENTS_DIR", (home.path() + QStringLiteral("/Documents")).toLocal8Bit());
+
+    QApplication application(argc, argv);
+    AppDelegate delegate;
+    if (!delegate.loadInterface().isEmpty())
+        return 1;
+    delegate.applicationWillFinishLaunching();
+    delegate.applicationDidFinishLaunching();
+    if (delegate.introductionWindow)
+        delegate.introductionWindow->hide();
+    delegate.window->resize(1140, 800);
+    delegate.window->show();
+    QApplication::processEvents();
+    app = &delegate;
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
