@@ -118,9 +118,10 @@ void AppDelegate::controlTextDidChange(QObject *field)
            fileField1,     pointField1a,   pointField1b,   sizeField1a, sizeField1b};
     if (std::find(std::begin(watched), std::end(watched), field) == std::end(watched))
         return;
-    // Typing a file name makes no new capture.
+    // Typing a file name makes no new capture. Keystrokes that arrive together share one
+    // rebuild, so typing never waits for more than one preview.
     if (field != fileField1)
-        setPreview();
+        requestPreview();
     revalidateControls();
 }
 

@@ -169,6 +169,14 @@ TEST_F(Controls, MouseSwitchRulesTheGlowAndOverrideSwitches)
     EXPECT_TRUE(d.glowButton1->isChecked());
 }
 
+// Runs the event loop for a while, as the application runs it between user events.
+void runEventLoop(int milliseconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
 TEST_F(Controls, EachWatchedFieldIsCheckedColouredAndRefreshesAsItShould)
 {
     struct Case
@@ -194,10 +202,12 @@ TEST_F(Controls, EachWatchedFieldIsCheckedColouredAndRefreshesAsItShould)
         markPreview();
         type(c.field, c.invalid);
         EXPECT_EQ(textColour(c.field), red) << name;
+        runEventLoop(20); // the rebuild runs once the keystrokes are handled
         EXPECT_EQ(previewUnchanged(), !c.refreshesPreview) << name;
         markPreview();
         type(c.field, c.valid);
         EXPECT_EQ(textColour(c.field), black) << name;
+        runEventLoop(20);
         EXPECT_EQ(previewUnchanged(), !c.refreshesPreview) << name;
     }
     // The file-name warning follows the file name.
@@ -210,14 +220,6 @@ TEST_F(Controls, EachWatchedFieldIsCheckedColouredAndRefreshesAsItShould)
     markPreview();
     d.controlTextDidChange(d.pathControl1);
     EXPECT_TRUE(previewUnchanged());
-}
-
-// Runs the event loop for a while, as the application runs it between user events.
-void runEventLoop(int milliseconds)
-{
-    QEventLoop loop;
-    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-    loop.exec();
 }
 
 TEST_F(Controls, ABurstOfPreviewRequestsRebuildsOnceOnTheEventLoop)
