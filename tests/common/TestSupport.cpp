@@ -17,8 +17,8 @@ QString testHome()
 
 QString freshDataHome()
 {
-    const QString home = testHome() + QLatin1Char('/')
-            + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    const QString home
+        = testHome() + QLatin1Char('/') + QUuid::createUuid().toString(QUuid::WithoutBraces);
     const QString data = home + QStringLiteral("/.local/share");
     QDir().mkpath(data);
     QDir().mkpath(home + QStringLiteral("/Documents"));
@@ -26,6 +26,20 @@ QString freshDataHome()
     qputenv("XDG_DATA_HOME", data.toLocal8Bit());
     qputenv("XDG_DOCUMENTS_DIR", (home + QStringLiteral("/Documents")).toLocal8Bit());
     return data;
+}
+
+ScopedEnvironment::ScopedEnvironment(const char *name, const QByteArray &value)
+    : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name))
+{
+    qputenv(name, value);
+}
+
+ScopedEnvironment::~ScopedEnvironment()
+{
+    if (m_had)
+        qputenv(m_name, m_old);
+    else
+        qunsetenv(m_name);
 }
 
 } // namespace testsupport

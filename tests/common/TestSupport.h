@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 namespace testsupport {
@@ -13,5 +14,20 @@ QString testHome();
 // Makes XDG_DATA_HOME and HOME point at a fresh, empty folder below testHome(), so one test
 // case starts without the files of another. Returns the new data folder.
 QString freshDataHome();
+
+// Sets an environment variable for one scope, restoring the old value (or its absence) after.
+class ScopedEnvironment
+{
+public:
+    ScopedEnvironment(const char *name, const QByteArray &value);
+    ~ScopedEnvironment();
+    ScopedEnvironment(const ScopedEnvironment &) = delete;
+    ScopedEnvironment &operator=(const ScopedEnvironment &) = delete;
+
+private:
+    const char *m_name;
+    bool m_had;
+    QByteArray m_old;
+};
 
 } // namespace testsupport

@@ -20,29 +20,6 @@ bool hotSpotInside(const CursorPicture &cursor)
     return QRect(QPoint(0, 0), cursor.image.size()).contains(cursor.hotSpot);
 }
 
-// Sets an environment variable for one scope.
-class ScopedEnvironment
-{
-public:
-    ScopedEnvironment(const char *name, const QByteArray &value)
-        : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name))
-    {
-        qputenv(name, value);
-    }
-    ~ScopedEnvironment()
-    {
-        if (m_had)
-            qputenv(m_name, m_old);
-        else
-            qunsetenv(m_name);
-    }
-
-private:
-    const char *m_name;
-    bool m_had;
-    QByteArray m_old;
-};
-
 void writeText(const QString &path, const QByteArray &text)
 {
     QDir().mkpath(QFileInfo(path).path());
@@ -234,20 +211,20 @@ TEST_F(ThemeTree, FindsNamedCursorsInTheThemeOrWhatItInherits)
 TEST(CursorTheme, SearchPathAndThemeComeFromTheEnvironment)
 {
     {
-        const ScopedEnvironment variable("XCURSOR_PATH", "~/icons:/opt/icons::/x");
+        const testsupport::ScopedEnvironment variable("XCURSOR_PATH", "~/icons:/opt/icons::/x");
         EXPECT_EQ(cursorSearchPath(),
                   (QStringList {QDir::homePath() + "/icons", "/opt/icons", "/x"}));
     }
     {
-        const ScopedEnvironment variable("XCURSOR_PATH", "");
+        const testsupport::ScopedEnvironment variable("XCURSOR_PATH", "");
         EXPECT_TRUE(cursorSearchPath().contains(QStringLiteral("/usr/share/icons")));
     }
     {
-        const ScopedEnvironment variable("XCURSOR_THEME", "Breeze_Snow");
+        const testsupport::ScopedEnvironment variable("XCURSOR_THEME", "Breeze_Snow");
         EXPECT_EQ(cursorThemeName(), QStringLiteral("Breeze_Snow"));
     }
     {
-        const ScopedEnvironment variable("XCURSOR_THEME", "../evil");
+        const testsupport::ScopedEnvironment variable("XCURSOR_THEME", "../evil");
         EXPECT_NE(cursorThemeName(), QStringLiteral("../evil"));
     }
 }
@@ -255,14 +232,15 @@ TEST(CursorTheme, SearchPathAndThemeComeFromTheEnvironment)
 // Unconfigured, the theme is "default" where it leads to cursors, else "Adwaita".
 TEST_F(ThemeTree, UnconfiguredThemeIsDefaultElseAdwaita)
 {
-    const ScopedEnvironment noTheme("XCURSOR_THEME", "");
+    const testsupport::ScopedEnvironment noTheme("XCURSOR_THEME", "");
     {
-        const ScopedEnvironment variable("XCURSOR_PATH", path.join(QLatin1Char(':')).toLocal8Bit());
+        const testsupport::ScopedEnvironment variable("XCURSOR_PATH",
+                                                      path.join(QLatin1Char(':')).toLocal8Bit());
         EXPECT_EQ(cursorThemeName(), QStringLiteral("default"));
         EXPECT_EQ(systemCursorsFolder(), second + "/real/cursors");
     }
     {
-        const ScopedEnvironment variable("XCURSOR_PATH", second.toLocal8Bit());
+        const testsupport::ScopedEnvironment variable("XCURSOR_PATH", second.toLocal8Bit());
         EXPECT_EQ(cursorThemeName(), QStringLiteral("Adwaita"));
     }
 }

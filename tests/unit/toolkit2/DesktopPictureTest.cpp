@@ -1,6 +1,7 @@
 // The desktop picture as each kind of desktop reports it, through stand-in commands on PATH and
 // a Plasma configuration in a temporary folder.
 #include "toolkit/DesktopPicture.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -14,29 +15,6 @@
 namespace {
 
 using Answers = QMap<QString, QString>; // the arguments, joined by spaces -> what is printed
-
-// Sets an environment variable for the scope, restoring the old value after.
-class EnvironmentScope
-{
-public:
-    EnvironmentScope(const char *name, const QByteArray &value)
-        : m_name(name), m_old(qgetenv(name)), m_had(qEnvironmentVariableIsSet(name))
-    {
-        qputenv(name, value);
-    }
-    ~EnvironmentScope()
-    {
-        if (m_had)
-            qputenv(m_name, m_old);
-        else
-            qunsetenv(m_name);
-    }
-
-private:
-    const char *m_name;
-    QByteArray m_old;
-    bool m_had;
-};
 
 // A stand-in for a desktop's command: prints the answer for its arguments, fails for others.
 void writeStandIn(const QString &folder, const QString &name, const Answers &answers,
@@ -131,8 +109,8 @@ TEST(DesktopPicture, eachDesktopIsAskedInItsOwnWay)
     for (const Case &c : cases) {
         QTemporaryDir bin;
         writeStandIn(bin.path(), QString::fromLatin1(c.command), c.answers);
-        const EnvironmentScope path("PATH", bin.path().toLocal8Bit());
-        const EnvironmentScope desktop("XDG_CURRENT_DESKTOP", c.desktops);
+        const testsupport::ScopedEnvironment path("PATH", bin.path().toLocal8Bit());
+        const testsupport::ScopedEnvironment desktop("XDG_CURRENT_DESKTOP", c.desktops);
         EXPECT_EQ(toolkit::currentDesktopPicture(), c.expected)
             << c.desktops << " " << c.answers.first().toStdString();
     }
@@ -141,8 +119,8 @@ TEST(DesktopPicture, eachDesktopIsAskedInItsOwnWay)
 TEST(DesktopPicture, aMissingFailingOrSilentCommandGivesNothing)
 {
     QTemporaryDir bin;
-    const EnvironmentScope path("PATH", bin.path().toLocal8Bit());
-    const EnvironmentScope desktop("XDG_CURRENT_DESKTOP", "GNOME");
+    const testsupport::ScopedEnvironment path("PATH", bin.path().toLocal8Bit());
+    const testsupport::ScopedEnvironment desktop("XDG_CURRENT_DESKTOP", "GNOME");
     EXPECT_EQ(toolkit::currentDesktopPicture(), std::nullopt); // no gsettings at all
 
     writeStandIn(bin.path(), QStringLiteral("gsettings"), {});
@@ -151,7 +129,7 @@ TEST(DesktopPicture, aMissingFailingOrSilentCommandGivesNothing)
     // One that never answers is given up on.
     writeStandIn(bin.path(), QStringLiteral("gsettings"),
                  {{gnomeBackground, "'file:///pics/late.png'"}}, QStringLiteral("exec sleep 30\n"));
-    const EnvironmentScope sleepFound(
+    const testsupport::ScopedEnvironment sleepFound(
         "PATH", (bin.path() + QStringLiteral(":/bin:/usr/bin")).toLocal8Bit());
     EXPECT_EQ(toolkit::currentDesktopPicture(), std::nullopt);
 }
@@ -168,7 +146,7 @@ TEST(DesktopPicture, plasmaGivesTheImageOfTheDesktopOnTheMainScreen)
     const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
     ASSERT_TRUE(QDir().mkpath(config));
     const QString file = config + QStringLiteral("/plasma-org.kde.plasma.desktop-appletsrc");
-    const EnvironmentScope desktop("XDG_CURRENT_DESKTOP", "KDE");
+    const testsupport::ScopedEnvironment desktop("XDG_CURRENT_DESKTOP", "KDE");
 
     writeText(file,
               "[Containments][1]\n"
