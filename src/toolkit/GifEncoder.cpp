@@ -21,6 +21,10 @@ struct LiqImageDeleter
 {
     void operator()(liq_image *image) const { liq_image_destroy(image); }
 };
+struct HistogramDeleter
+{
+    void operator()(liq_histogram *histogram) const { liq_histogram_destroy(histogram); }
+};
 struct ResultDeleter
 {
     void operator()(liq_result *result) const { liq_result_destroy(result); }
@@ -46,17 +50,30 @@ int appendBytes(GifFileType *gif, const GifByteType *bytes, int count)
 }
 
 // The RGBA pixels (not premultiplied) with alpha made all or nothing, since GIF knows only one
-// transparent colour.
-std::vector<Rgba> binaryAlphaPixels(const QImage &image)
+// transparent colour. Read straight from the 32-bit formats; an opaque pixel needs no division.
+std::vector<Rgba> binaryAlphaPixels(const QImage &source)
 {
-    const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888);
-    std::vector<Rgba> pixels(size_t(image.width()) * size_t(image.height()));
-    for (int y = 0; y < rgba.height(); ++y) {
-        const auto *row = reinterpret_cast<const Rgba *>(rgba.constScanLine(y));
-        for (int x = 0; x < rgba.width(); ++x) {
-            Rgba pixel = row[x];
-            pixel = pixel.a < 128 ? Rgba {0, 0, 0, 0} : Rgba {pixel.r, pixel.g, pixel.b, 255};
-            pixels[size_t(y) * size_t(rgba.width()) + size_t(x)] = pixel;
+    const QImage::Format format = source.format();
+    const bool direct = format == QImage::Format_ARGB32_Premultiplied
+        || format == QImage::Format_ARGB32 || format == QImage::Format_RGB32;
+    const QImage image = direct ? source : source.convertToFormat(QImage::Format_ARGB32);
+    const bool premultiplied = image.format() == QImage::Format_ARGB32_Premultiplied;
+    const bool opaque = image.format() == QImage::Format_RGB32;
+    const int width = image.width();
+    std::vector<Rgba> pixels(size_t(width) * size_t(image.height()));
+    Rgba *out = pixels.data();
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < width; ++x, ++out) {
+            QRgb pixel = opaque ? row[x] | 0xff000000u : row[x];
+            const int alpha = qAlpha(pixel);
+            if (alpha < 128) {
+                *out = Rgba {0, 0, 0, 0};
+                continue;
+            }
+            if (premultiplied && alpha != 255)
+                pixel = qUnpremultiply(pixel);
+            *out = Rgba {uchar(qRed(pixel)), uchar(qGreen(pixel)), uchar(qBlue(pixel)), 255};
         }
     }
     return pixels;
@@ -78,6 +95,17 @@ int nearestOpaque(const liq_palette &palette, const Rgba &pixel)
         }
     }
     return best < 0 ? 0 : best;
+}
+
+// The pixels from which the palette is chosen: every pixel up to a quarter of a megapixel,
+// above that every k-th pixel of every k-th row.
+QSize sampleSize(QSize size)
+{
+    constexpr qint64 kSamplePixels = 256 * 1024;
+    int step = 1;
+    while (qint64(size.width() / step) * qint64(size.height() / step) > kSamplePixels)
+        ++step;
+    return step == 1 ? size : QSize(size.width() / step, size.height() / step);
 }
 
 bool fail(const char *what)
@@ -111,7 +139,32 @@ QByteArray encodeGif(const QImage &image)
         return {};
     }
     liq_result *quantized = nullptr;
-    if (liq_image_quantize(input.get(), attr.get(), &quantized) != LIQ_OK || !quantized) {
+    // The palette is chosen from an even sample of the pixels: on a large picture that takes
+    // a fraction of the time and gives the same palette quality; every pixel is then mapped.
+    std::vector<Rgba> sample;
+    const QSize sampled = sampleSize({width, height});
+    const QSize stride(width / sampled.width(), height / sampled.height());
+    if (sampled != QSize(width, height)) {
+        sample.reserve(size_t(sampled.width()) * size_t(sampled.height()));
+        for (int y = 0; y < sampled.height(); ++y) {
+            const Rgba *row = pixels.data() + size_t(y * stride.height()) * size_t(width);
+            for (int x = 0; x < sampled.width(); ++x)
+                sample.push_back(row[x * stride.width()]);
+        }
+    }
+    std::unique_ptr<liq_image, LiqImageDeleter> palettePixels(
+        sample.empty() ? nullptr
+                       : liq_image_create_rgba(attr.get(), sample.data(), sampled.width(),
+                                               sampled.height(), 0));
+    std::unique_ptr<liq_histogram, HistogramDeleter> histogram(liq_histogram_create(attr.get()));
+    if (!histogram
+        || liq_histogram_add_image(histogram.get(), attr.get(),
+                                   palettePixels ? palettePixels.get() : input.get())
+            != LIQ_OK) {
+        fail("could not count the colours");
+        return {};
+    }
+    if (liq_histogram_quantize(histogram.get(), attr.get(), &quantized) != LIQ_OK || !quantized) {
         fail("could not reduce the colours");
         return {};
     }
