@@ -4,9 +4,13 @@
 
 #include <gif_lib.h>
 #include <libimagequant.h>
+#include <omp.h>
 
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace toolkit {
@@ -36,6 +40,20 @@ struct MapDeleter
 struct GifCloser
 {
     void operator()(GifFileType *gif) const { EGifCloseFile(gif, nullptr); }
+};
+
+// libimagequant's own OpenMP teams limited to one thread in the calling thread while it lives:
+// the bands already keep the cores busy, and on a busy machine idle teams spin and stall.
+class OneLibraryThread
+{
+public:
+    OneLibraryThread() : m_before(omp_get_max_threads()) { omp_set_num_threads(1); }
+    ~OneLibraryThread() { omp_set_num_threads(m_before); }
+    OneLibraryThread(const OneLibraryThread &) = delete;
+    OneLibraryThread &operator=(const OneLibraryThread &) = delete;
+
+private:
+    const int m_before;
 };
 
 struct Rgba
@@ -108,6 +126,91 @@ QSize sampleSize(QSize size)
     return step == 1 ? size : QSize(size.width() / step, size.height() / step);
 }
 
+// Maps the rows from..to to the palette, dithered, with a result of their own that holds
+// exactly the palette's colours; the indexes are those of the palette. False when libimagequant
+// gives a palette other than the one asked for.
+bool remapBand(const std::vector<Rgba> &pixels, int width, int from, int to,
+               const liq_palette &palette, std::vector<unsigned char> &indexes)
+{
+    std::unique_ptr<liq_attr, AttrDeleter> attr(liq_attr_create());
+    if (!attr || liq_set_max_colors(attr.get(), int(palette.count)) != LIQ_OK)
+        return false;
+    std::unique_ptr<liq_histogram, HistogramDeleter> histogram(liq_histogram_create(attr.get()));
+    if (!histogram)
+        return false;
+    for (unsigned i = 0; i < palette.count; ++i) {
+        if (liq_histogram_add_fixed_color(histogram.get(), palette.entries[i], 0) != LIQ_OK)
+            return false;
+    }
+    // libimagequant refuses a histogram of fixed colours alone: one pixel of the first joins.
+    const liq_color &firstColour = palette.entries[0];
+    Rgba onePixel {firstColour.r, firstColour.g, firstColour.b, firstColour.a};
+    std::unique_ptr<liq_image, LiqImageDeleter> seed(
+        liq_image_create_rgba(attr.get(), &onePixel, 1, 1, 0));
+    if (!seed || liq_histogram_add_image(histogram.get(), attr.get(), seed.get()) != LIQ_OK)
+        return false;
+    liq_result *quantized = nullptr;
+    if (liq_histogram_quantize(histogram.get(), attr.get(), &quantized) != LIQ_OK || !quantized)
+        return false;
+    std::unique_ptr<liq_result, ResultDeleter> result(quantized);
+    const liq_palette &own = *liq_get_palette(result.get());
+    if (own.count != palette.count)
+        return false;
+    std::array<unsigned char, 256> toGlobal {};
+    for (unsigned i = 0; i < own.count; ++i) {
+        const liq_color &c = own.entries[i];
+        unsigned j = 0;
+        while (j < palette.count
+               && (palette.entries[j].r != c.r || palette.entries[j].g != c.g
+                   || palette.entries[j].b != c.b || palette.entries[j].a != c.a))
+            ++j;
+        if (j == palette.count)
+            return false;
+        toGlobal[i] = (unsigned char)j;
+    }
+    liq_set_dithering_level(result.get(), 1.0f);
+    const size_t start = size_t(from) * size_t(width), count = size_t(to - from) * size_t(width);
+    std::unique_ptr<liq_image, LiqImageDeleter> image(liq_image_create_rgba(
+        attr.get(), const_cast<Rgba *>(pixels.data() + start), width, to - from, 0));
+    if (!image
+        || liq_write_remapped_image(result.get(), image.get(), indexes.data() + start, count)
+            != LIQ_OK)
+        return false;
+    for (size_t i = start; i < start + count; ++i)
+        indexes[i] = toGlobal[indexes[i]];
+    return true;
+}
+
+// Maps a large picture in bands of rows on several cores (the dithering starts afresh at each
+// band); false when it could not, and the caller maps the picture in one piece.
+bool remapInBands(const std::vector<Rgba> &pixels, int width, int height,
+                  const liq_palette &palette, std::vector<unsigned char> &indexes)
+{
+    constexpr int kBandRows = 128;
+    constexpr int kMaxThreads = 8;
+    const int bands = (height + kBandRows - 1) / kBandRows;
+    if (bands < 2)
+        return false;
+    std::atomic<int> next {0};
+    std::atomic<bool> ok {true};
+    const auto work = [&] {
+        const OneLibraryThread oneThread;
+        for (int band = next++; band < bands && ok; band = next++) {
+            if (!remapBand(pixels, width, band * kBandRows,
+                           std::min(height, (band + 1) * kBandRows), palette, indexes))
+                ok = false;
+        }
+    };
+    const int cores = int(std::max(1u, std::thread::hardware_concurrency()));
+    {
+        std::vector<std::jthread> threads;
+        for (int i = 1; i < std::min({cores, kMaxThreads, bands}); ++i)
+            threads.emplace_back(work);
+        work();
+    }
+    return ok;
+}
+
 bool fail(const char *what)
 {
     platform::logMessage(QLatin1String("GIF: ") + QLatin1String(what));
@@ -127,6 +230,7 @@ QByteArray encodeGif(const QImage &image)
         return {};
     }
     std::vector<Rgba> pixels = binaryAlphaPixels(image);
+    const OneLibraryThread oneThread;
 
     std::unique_ptr<liq_attr, AttrDeleter> attr(liq_attr_create());
     if (!attr)
@@ -170,13 +274,14 @@ QByteArray encodeGif(const QImage &image)
     }
     std::unique_ptr<liq_result, ResultDeleter> result(quantized);
     liq_set_dithering_level(result.get(), 1.0f);
+    const liq_palette &palette = *liq_get_palette(result.get());
     std::vector<unsigned char> indexes(pixels.size());
-    if (liq_write_remapped_image(result.get(), input.get(), indexes.data(), indexes.size())
-        != LIQ_OK) {
+    if (!remapInBands(pixels, width, height, palette, indexes)
+        && liq_write_remapped_image(result.get(), input.get(), indexes.data(), indexes.size())
+            != LIQ_OK) {
         fail("could not map the colours");
         return {};
     }
-    const liq_palette &palette = *liq_get_palette(result.get());
 
     // One transparent entry; transparent pixels take it and opaque ones never do.
     int transparent = -1;
