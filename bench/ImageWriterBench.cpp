@@ -1,62 +1,58 @@
-// Encoding a full-HD screenshot in each of the six formats: time per encoding, and the file
+// Encoding the full-HD bench picture in each of the six formats: time per encoding, and the file
 // size as the "bytes" counter.
 #include "toolkit/ImageWriter.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
-#include <QLinearGradient>
-#include <QPainter>
-#include <QRandomGenerator>
+
+#include <cmath>
 
 namespace {
 
-// A desktop-like picture: a gradient, overlapping windows with title bars and text, and a
-// photo-like patch of noise.
-QImage screenshotLike(QSize size)
+// The bench picture: a desktop with a wallpaper, an editor window and the main window.
+const QImage &screenshot()
 {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    QPainter painter(&image);
-    QLinearGradient gradient(0, 0, size.width(), size.height());
-    gradient.setColorAt(0, QColor(30, 60, 120));
-    gradient.setColorAt(1, QColor(200, 120, 60));
-    painter.fillRect(image.rect(), gradient);
-    QRandomGenerator random(7);
-    for (int i = 0; i < 8; ++i) {
-        const QRect window(random.bounded(size.width() / 2), random.bounded(size.height() / 2),
-                           size.width() / 3, size.height() / 3);
-        painter.fillRect(window, QColor(240, 240, 240));
-        painter.fillRect(QRect(window.topLeft(), QSize(window.width(), 24)), QColor(60, 60, 70));
-        painter.setPen(Qt::black);
-        for (int line = 40; line < window.height() - 8; line += 16)
-            painter.drawText(window.x() + 8, window.y() + line,
-                             QStringLiteral("The quick brown fox jumps over the lazy dog 0123"));
-    }
-    painter.end();
-    for (int y = size.height() * 2 / 3; y < size.height(); ++y) {
-        auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < size.width() / 4; ++x)
-            row[x] = qRgb(random.bounded(256), random.bounded(256), 90);
-    }
+    static const QImage image = QImage(QStringLiteral(POINTERSHOT_BENCH_PICTURE))
+                                    .convertToFormat(QImage::Format_ARGB32_Premultiplied);
     return image;
 }
 
-const QImage &screenshot()
+// Peak signal-to-noise ratio of the decoded file against the picture, over R, G and B, in dB.
+double psnr(const QImage &original, const QByteArray &file)
 {
-    static const QImage image = screenshotLike({1920, 1080});
-    return image;
+    const QImage decoded = QImage::fromData(file).convertToFormat(QImage::Format_RGB32);
+    const QImage source = original.convertToFormat(QImage::Format_RGB32);
+    if (decoded.size() != source.size())
+        return 0;
+    double squares = 0;
+    for (int y = 0; y < source.height(); ++y) {
+        const auto *a = reinterpret_cast<const QRgb *>(source.constScanLine(y));
+        const auto *b = reinterpret_cast<const QRgb *>(decoded.constScanLine(y));
+        for (int x = 0; x < source.width(); ++x) {
+            const int dr = qRed(a[x]) - qRed(b[x]), dg = qGreen(a[x]) - qGreen(b[x]),
+                      db = qBlue(a[x]) - qBlue(b[x]);
+            squares += dr * dr + dg * dg + db * db;
+        }
+    }
+    const double mean = squares / (3.0 * source.width() * source.height());
+    return mean == 0 ? 99 : 10 * std::log10(255.0 * 255.0 / mean);
 }
 
 void encode(benchmark::State &state, toolkit::ImageFormat format, double factor)
 {
     const QImage &image = screenshot();
-    qint64 bytes = 0;
-    for (auto _ : state) {
-        const QByteArray data = toolkit::encodeImage(image, format, factor);
-        benchmark::DoNotOptimize(data.constData());
-        bytes = data.size();
+    if (image.isNull()) {
+        state.SkipWithError("the bench picture cannot be read");
+        return;
     }
-    state.counters["bytes"] = double(bytes);
+    QByteArray data;
+    for (auto _ : state) {
+        data = toolkit::encodeImage(image, format, factor);
+        benchmark::DoNotOptimize(data.constData());
+    }
+    state.counters["bytes"] = double(data.size());
+    state.counters["dB"] = psnr(image, data); // 99 for lossless
     state.counters["pixels/s"] = benchmark::Counter(double(image.width()) * image.height(),
                                                     benchmark::Counter::kIsIterationInvariantRate);
 }
@@ -76,7 +72,7 @@ BENCHMARK_CAPTURE(encode, tiff, toolkit::ImageFormat::Tiff, 1.0)->Unit(benchmark
 
 int main(int argc, char **argv)
 {
-    // Text needs a GUI application; no window is shown.
+    // Reading the picture needs a GUI application; no window is shown.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

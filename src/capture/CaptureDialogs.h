@@ -42,4 +42,9 @@ public:
 
 std::shared_ptr<CaptureDialogs> qtCaptureDialogs();
 
+// Prints the view's text in the view's font through a painter on the printer, from the top
+// left of the page's printable area, page by page (an empty text gives one blank page): no page
+// numbers, no margins of its own. False when the printer cannot be painted on.
+bool printView(QPrinter &printer, const QTextEdit &view);
+
 } // namespace capture

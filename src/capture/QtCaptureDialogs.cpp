@@ -1,12 +1,18 @@
 #include "capture/CaptureDialogs.h"
 
 #include <QAbstractButton>
+#include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QTextDocument>
 #include <QTextEdit>
+
+#include <algorithm>
+#include <memory>
 
 namespace capture {
 
@@ -28,7 +34,7 @@ public:
         QPrintDialog dialog(&printer, parent);
         dialog.setWindowModality(Qt::ApplicationModal);
         if (dialog.exec() == QDialog::Accepted)
-            view.print(&printer);
+            printView(printer, view);
     }
 
     void warn(QWidget *parent, const QString &message) override
@@ -80,6 +86,31 @@ public:
 };
 
 } // namespace
+
+bool printView(QPrinter &printer, const QTextEdit &view)
+{
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    // The painter's origin is the printable area's top-left corner.
+    const QSizeF page = printer.pageLayout().paintRectPixels(printer.resolution()).size();
+    const std::unique_ptr<QTextDocument> document(view.document()->clone());
+    document->setDefaultFont(view.font());
+    document->documentLayout()->setPaintDevice(&printer);
+    document->setDocumentMargin(0);
+    document->setPageSize(page);
+    const int pages = std::max(1, document->pageCount());
+    for (int index = 0; index < pages; ++index) {
+        if (index > 0)
+            printer.newPage();
+        const QRectF shown(QPointF(0, index * page.height()), page);
+        painter.save();
+        painter.translate(0, -shown.top());
+        document->drawContents(&painter, shown);
+        painter.restore();
+    }
+    return painter.end();
+}
 
 std::shared_ptr<CaptureDialogs> qtCaptureDialogs()
 {

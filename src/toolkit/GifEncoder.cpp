@@ -4,9 +4,13 @@
 
 #include <gif_lib.h>
 #include <libimagequant.h>
+#include <omp.h>
 
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace toolkit {
@@ -21,6 +25,10 @@ struct LiqImageDeleter
 {
     void operator()(liq_image *image) const { liq_image_destroy(image); }
 };
+struct HistogramDeleter
+{
+    void operator()(liq_histogram *histogram) const { liq_histogram_destroy(histogram); }
+};
 struct ResultDeleter
 {
     void operator()(liq_result *result) const { liq_result_destroy(result); }
@@ -32,6 +40,20 @@ struct MapDeleter
 struct GifCloser
 {
     void operator()(GifFileType *gif) const { EGifCloseFile(gif, nullptr); }
+};
+
+// libimagequant's own OpenMP teams limited to one thread in the calling thread while it lives:
+// the bands already keep the cores busy, and on a busy machine idle teams spin and stall.
+class OneLibraryThread
+{
+public:
+    OneLibraryThread() : m_before(omp_get_max_threads()) { omp_set_num_threads(1); }
+    ~OneLibraryThread() { omp_set_num_threads(m_before); }
+    OneLibraryThread(const OneLibraryThread &) = delete;
+    OneLibraryThread &operator=(const OneLibraryThread &) = delete;
+
+private:
+    const int m_before;
 };
 
 struct Rgba
@@ -46,17 +68,30 @@ int appendBytes(GifFileType *gif, const GifByteType *bytes, int count)
 }
 
 // The RGBA pixels (not premultiplied) with alpha made all or nothing, since GIF knows only one
-// transparent colour.
-std::vector<Rgba> binaryAlphaPixels(const QImage &image)
+// transparent colour. Read straight from the 32-bit formats; an opaque pixel needs no division.
+std::vector<Rgba> binaryAlphaPixels(const QImage &source)
 {
-    const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888);
-    std::vector<Rgba> pixels(size_t(image.width()) * size_t(image.height()));
-    for (int y = 0; y < rgba.height(); ++y) {
-        const auto *row = reinterpret_cast<const Rgba *>(rgba.constScanLine(y));
-        for (int x = 0; x < rgba.width(); ++x) {
-            Rgba pixel = row[x];
-            pixel = pixel.a < 128 ? Rgba {0, 0, 0, 0} : Rgba {pixel.r, pixel.g, pixel.b, 255};
-            pixels[size_t(y) * size_t(rgba.width()) + size_t(x)] = pixel;
+    const QImage::Format format = source.format();
+    const bool direct = format == QImage::Format_ARGB32_Premultiplied
+        || format == QImage::Format_ARGB32 || format == QImage::Format_RGB32;
+    const QImage image = direct ? source : source.convertToFormat(QImage::Format_ARGB32);
+    const bool premultiplied = image.format() == QImage::Format_ARGB32_Premultiplied;
+    const bool opaque = image.format() == QImage::Format_RGB32;
+    const int width = image.width();
+    std::vector<Rgba> pixels(size_t(width) * size_t(image.height()));
+    Rgba *out = pixels.data();
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < width; ++x, ++out) {
+            QRgb pixel = opaque ? row[x] | 0xff000000u : row[x];
+            const int alpha = qAlpha(pixel);
+            if (alpha < 128) {
+                *out = Rgba {0, 0, 0, 0};
+                continue;
+            }
+            if (premultiplied && alpha != 255)
+                pixel = qUnpremultiply(pixel);
+            *out = Rgba {uchar(qRed(pixel)), uchar(qGreen(pixel)), uchar(qBlue(pixel)), 255};
         }
     }
     return pixels;
@@ -80,6 +115,102 @@ int nearestOpaque(const liq_palette &palette, const Rgba &pixel)
     return best < 0 ? 0 : best;
 }
 
+// The pixels from which the palette is chosen: every pixel up to a quarter of a megapixel,
+// above that every k-th pixel of every k-th row.
+QSize sampleSize(QSize size)
+{
+    constexpr qint64 kSamplePixels = 256 * 1024;
+    int step = 1;
+    while (qint64(size.width() / step) * qint64(size.height() / step) > kSamplePixels)
+        ++step;
+    return step == 1 ? size : QSize(size.width() / step, size.height() / step);
+}
+
+// Maps the rows from..to to the palette, dithered, with a result of their own that holds
+// exactly the palette's colours; the indexes are those of the palette. False when libimagequant
+// gives a palette other than the one asked for.
+bool remapBand(const std::vector<Rgba> &pixels, int width, int from, int to,
+               const liq_palette &palette, std::vector<unsigned char> &indexes)
+{
+    std::unique_ptr<liq_attr, AttrDeleter> attr(liq_attr_create());
+    if (!attr || liq_set_max_colors(attr.get(), int(palette.count)) != LIQ_OK)
+        return false;
+    std::unique_ptr<liq_histogram, HistogramDeleter> histogram(liq_histogram_create(attr.get()));
+    if (!histogram)
+        return false;
+    for (unsigned i = 0; i < palette.count; ++i) {
+        if (liq_histogram_add_fixed_color(histogram.get(), palette.entries[i], 0) != LIQ_OK)
+            return false;
+    }
+    // libimagequant refuses a histogram of fixed colours alone: one pixel of the first joins.
+    const liq_color &firstColour = palette.entries[0];
+    Rgba onePixel {firstColour.r, firstColour.g, firstColour.b, firstColour.a};
+    std::unique_ptr<liq_image, LiqImageDeleter> seed(
+        liq_image_create_rgba(attr.get(), &onePixel, 1, 1, 0));
+    if (!seed || liq_histogram_add_image(histogram.get(), attr.get(), seed.get()) != LIQ_OK)
+        return false;
+    liq_result *quantized = nullptr;
+    if (liq_histogram_quantize(histogram.get(), attr.get(), &quantized) != LIQ_OK || !quantized)
+        return false;
+    std::unique_ptr<liq_result, ResultDeleter> result(quantized);
+    const liq_palette &own = *liq_get_palette(result.get());
+    if (own.count != palette.count)
+        return false;
+    std::array<unsigned char, 256> toGlobal {};
+    for (unsigned i = 0; i < own.count; ++i) {
+        const liq_color &c = own.entries[i];
+        unsigned j = 0;
+        while (j < palette.count
+               && (palette.entries[j].r != c.r || palette.entries[j].g != c.g
+                   || palette.entries[j].b != c.b || palette.entries[j].a != c.a))
+            ++j;
+        if (j == palette.count)
+            return false;
+        toGlobal[i] = (unsigned char)j;
+    }
+    liq_set_dithering_level(result.get(), 1.0f);
+    const size_t start = size_t(from) * size_t(width), count = size_t(to - from) * size_t(width);
+    std::unique_ptr<liq_image, LiqImageDeleter> image(liq_image_create_rgba(
+        attr.get(), const_cast<Rgba *>(pixels.data() + start), width, to - from, 0));
+    if (!image
+        || liq_write_remapped_image(result.get(), image.get(), indexes.data() + start, count)
+            != LIQ_OK)
+        return false;
+    for (size_t i = start; i < start + count; ++i)
+        indexes[i] = toGlobal[indexes[i]];
+    return true;
+}
+
+// Maps a large picture in bands of rows on several cores (the dithering starts afresh at each
+// band); false when it could not, and the caller maps the picture in one piece.
+bool remapInBands(const std::vector<Rgba> &pixels, int width, int height,
+                  const liq_palette &palette, std::vector<unsigned char> &indexes)
+{
+    constexpr int kBandRows = 128;
+    constexpr int kMaxThreads = 8;
+    const int bands = (height + kBandRows - 1) / kBandRows;
+    if (bands < 2)
+        return false;
+    std::atomic<int> next {0};
+    std::atomic<bool> ok {true};
+    const auto work = [&] {
+        const OneLibraryThread oneThread;
+        for (int band = next++; band < bands && ok; band = next++) {
+            if (!remapBand(pixels, width, band * kBandRows,
+                           std::min(height, (band + 1) * kBandRows), palette, indexes))
+                ok = false;
+        }
+    };
+    const int cores = int(std::max(1u, std::thread::hardware_concurrency()));
+    {
+        std::vector<std::jthread> threads;
+        for (int i = 1; i < std::min({cores, kMaxThreads, bands}); ++i)
+            threads.emplace_back(work);
+        work();
+    }
+    return ok;
+}
+
 bool fail(const char *what)
 {
     platform::logMessage(QLatin1String("GIF: ") + QLatin1String(what));
@@ -99,6 +230,7 @@ QByteArray encodeGif(const QImage &image)
         return {};
     }
     std::vector<Rgba> pixels = binaryAlphaPixels(image);
+    const OneLibraryThread oneThread;
 
     std::unique_ptr<liq_attr, AttrDeleter> attr(liq_attr_create());
     if (!attr)
@@ -111,19 +243,45 @@ QByteArray encodeGif(const QImage &image)
         return {};
     }
     liq_result *quantized = nullptr;
-    if (liq_image_quantize(input.get(), attr.get(), &quantized) != LIQ_OK || !quantized) {
+    // The palette is chosen from an even sample of the pixels: on a large picture that takes
+    // a fraction of the time and gives the same palette quality; every pixel is then mapped.
+    std::vector<Rgba> sample;
+    const QSize sampled = sampleSize({width, height});
+    const QSize stride(width / sampled.width(), height / sampled.height());
+    if (sampled != QSize(width, height)) {
+        sample.reserve(size_t(sampled.width()) * size_t(sampled.height()));
+        for (int y = 0; y < sampled.height(); ++y) {
+            const Rgba *row = pixels.data() + size_t(y * stride.height()) * size_t(width);
+            for (int x = 0; x < sampled.width(); ++x)
+                sample.push_back(row[x * stride.width()]);
+        }
+    }
+    std::unique_ptr<liq_image, LiqImageDeleter> palettePixels(
+        sample.empty() ? nullptr
+                       : liq_image_create_rgba(attr.get(), sample.data(), sampled.width(),
+                                               sampled.height(), 0));
+    std::unique_ptr<liq_histogram, HistogramDeleter> histogram(liq_histogram_create(attr.get()));
+    if (!histogram
+        || liq_histogram_add_image(histogram.get(), attr.get(),
+                                   palettePixels ? palettePixels.get() : input.get())
+            != LIQ_OK) {
+        fail("could not count the colours");
+        return {};
+    }
+    if (liq_histogram_quantize(histogram.get(), attr.get(), &quantized) != LIQ_OK || !quantized) {
         fail("could not reduce the colours");
         return {};
     }
     std::unique_ptr<liq_result, ResultDeleter> result(quantized);
     liq_set_dithering_level(result.get(), 1.0f);
+    const liq_palette &palette = *liq_get_palette(result.get());
     std::vector<unsigned char> indexes(pixels.size());
-    if (liq_write_remapped_image(result.get(), input.get(), indexes.data(), indexes.size())
-        != LIQ_OK) {
+    if (!remapInBands(pixels, width, height, palette, indexes)
+        && liq_write_remapped_image(result.get(), input.get(), indexes.data(), indexes.size())
+            != LIQ_OK) {
         fail("could not map the colours");
         return {};
     }
-    const liq_palette &palette = *liq_get_palette(result.get());
 
     // One transparent entry; transparent pixels take it and opaque ones never do.
     int transparent = -1;

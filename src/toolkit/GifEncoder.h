@@ -6,7 +6,8 @@
 namespace toolkit {
 
 // A GIF89a file of the picture: the colours reduced to a palette of at most 256 by
-// libimagequant with full dithering; pixels less than half opaque become the one transparent
+// libimagequant (chosen from an even sample of a large picture's pixels), every pixel mapped
+// with full dithering; pixels less than half opaque become the one transparent
 // colour, the others opaque. Empty on failure (a side beyond 65535 pixels included).
 QByteArray encodeGif(const QImage &image);
 

@@ -3,6 +3,8 @@
 #include "platform/Log.h"
 #include "toolkit/GifEncoder.h"
 #include "toolkit/Jpeg2000.h"
+#include "toolkit/JpegEncoder.h"
+#include "toolkit/PngEncoder.h"
 
 #include <QBuffer>
 #include <QImageWriter>
@@ -18,12 +20,14 @@ bool hasTransparency(const QImage &image)
     if (!image.hasAlphaChannel())
         return false;
     const QImage argb = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const int width = argb.width();
     for (int y = 0; y < argb.height(); ++y) {
         const auto *row = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
-        for (int x = 0; x < argb.width(); ++x) {
-            if (qAlpha(row[x]) != 255)
-                return true;
-        }
+        QRgb all = 0xff000000u;
+        for (int x = 0; x < width; ++x)
+            all &= row[x];
+        if (qAlpha(all) != 255)
+            return true;
     }
     return false;
 }
@@ -35,6 +39,27 @@ QImage forAlphaFormat(const QImage &image)
 {
     return hasTransparency(image) ? image.convertToFormat(QImage::Format_ARGB32)
                                   : image.convertToFormat(QImage::Format_RGB32);
+}
+
+// The picture's pixels as opaque RGB32 without a copy where they already are: an opaque
+// premultiplied pixel has the same bytes.
+QImage opaqueRgb(const QImage &image)
+{
+    if (image.format() == QImage::Format_ARGB32_Premultiplied
+        || image.format() == QImage::Format_ARGB32)
+        return QImage(image.constBits(), image.width(), image.height(), image.bytesPerLine(),
+                      QImage::Format_RGB32);
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+QByteArray encodePicturePng(const QImage &image)
+{
+    if (hasTransparency(image))
+        return encodePng(image.convertToFormat(QImage::Format_ARGB32), true);
+    QImage opaque = opaqueRgb(image);
+    opaque.setDotsPerMeterX(image.dotsPerMeterX());
+    opaque.setDotsPerMeterY(image.dotsPerMeterY());
+    return encodePng(opaque, false);
 }
 
 QByteArray encodeWithQt(const QImage &image, const char *format, int quality, int compression)
@@ -106,12 +131,13 @@ QByteArray encodeImage(const QImage &image, ImageFormat format, double factor)
     case ImageFormat::Gif:
         return encodeGif(image);
     case ImageFormat::Jpeg:
-        return encodeWithQt(image.convertToFormat(QImage::Format_RGB32), "jpeg",
-                            jpegQuality(factor), -1);
+        return encodeJpeg(hasTransparency(image) ? image.convertToFormat(QImage::Format_RGB32)
+                                                 : opaqueRgb(image),
+                          jpegQuality(factor));
     case ImageFormat::Jpeg2000:
         return encodeJpeg2000(image, clampedFactor(factor));
     case ImageFormat::Png:
-        return encodeWithQt(forAlphaFormat(image), "png", -1, -1);
+        return encodePicturePng(image);
     case ImageFormat::Tiff:
         // Compression 1 is LZW: lossless, and far smaller than raw pixels for screenshots.
         return encodeWithQt(forAlphaFormat(image), "tiff", -1, 1);

@@ -5,14 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImageWriter>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <atomic>
+#include <cmath>
 #include <thread>
 #include <unistd.h>
 
@@ -287,6 +290,160 @@ TEST_F(ImageWriterTest, aReplacedFileIsNeverSeenHalfWritten)
     EXPECT_GT(reads, 0);
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1)
         << "no temporary file is left behind";
+}
+
+namespace {
+
+// Noise with alpha in every row, so each of the five PNG row filters wins somewhere, over a
+// gradient; tall enough that the rows go to the encoder in several bands.
+QImage everyPixelDiffers(QSize size, bool withAlpha)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    QRandomGenerator random(11);
+    for (int y = 0; y < size.height(); ++y) {
+        auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < size.width(); ++x) {
+            const int noise = (x / 7 + y / 5) % 3 == 0 ? random.bounded(256) : 0;
+            row[x] = qRgba((x + noise) & 255, (y * 3) & 255, (x ^ y) & 255,
+                           withAlpha ? (x * 5 + y) & 255 : 255);
+        }
+    }
+    return image;
+}
+
+// The first pixel where the two pictures differ, compared premultiplied as pictures hold them.
+::testing::AssertionResult samePixels(const QImage &found, const QImage &expected)
+{
+    if (found.size() != expected.size())
+        return ::testing::AssertionFailure() << "size " << found.width() << " x " << found.height();
+    const QImage a = found.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage b = expected.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                return ::testing::AssertionFailure()
+                    << "pixel (" << x << ", " << y << ") is " << rgba(a.pixel(x, y))
+                    << ", expected " << rgba(b.pixel(x, y));
+    return ::testing::AssertionSuccess();
+}
+
+// The sampling factors (h << 4 | v) of each component in the JPEG's baseline frame header.
+std::vector<int> jpegSampling(const QByteArray &jpeg)
+{
+    const qsizetype sof = jpeg.indexOf(QByteArray("\xff\xc0", 2));
+    if (sof < 0 || sof + 10 > jpeg.size())
+        return {};
+    const int components = uchar(jpeg[sof + 9]);
+    std::vector<int> factors;
+    for (int i = 0; i < components && sof + 12 + 3 * i <= jpeg.size(); ++i)
+        factors.push_back(uchar(jpeg[sof + 11 + 3 * i]));
+    return factors;
+}
+
+double psnr(const QImage &found, const QImage &expected)
+{
+    const QImage a = found.convertToFormat(QImage::Format_RGB32);
+    const QImage b = expected.convertToFormat(QImage::Format_RGB32);
+    double squares = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            for (const int d : {qRed(p) - qRed(q), qGreen(p) - qGreen(q), qBlue(p) - qBlue(q)})
+                squares += d * d;
+        }
+    const double mean = squares / (3.0 * a.width() * a.height());
+    return mean == 0 ? 99 : 10 * std::log10(255.0 * 255.0 / mean);
+}
+
+// The bench's desktop: wallpaper, an editor and the main window, 1920 x 1080.
+QImage benchDesktop()
+{
+    return QImage(QStringLiteral(POINTERSHOT_SOURCE_DIR "/bench/fixtures/desktop-1920x1080.png"));
+}
+
+} // namespace
+
+TEST_F(ImageWriterTest, losslessFormatsGiveBackEveryPixel)
+{
+    const QImage opaque = everyPixelDiffers({613, 457}, false);
+    const QImage alpha = everyPixelDiffers({613, 457}, true);
+    // Premultiplied input as the compositor gives it: opaque pixels must not be touched.
+    const QImage desktop = benchDesktop().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    ASSERT_FALSE(desktop.isNull());
+    const struct
+    {
+        const char *name;
+        qint64 code;
+        QImage picture;
+        QImage (*decode)(const QString &);
+    } cases[] = {
+        {"PNG, opaque", 5, opaque, decoders::withQt},
+        {"PNG, alpha", 5, alpha, decoders::withQt},
+        {"PNG, desktop", 5, desktop, decoders::withQt},
+        {"PNG, one pixel", 5, alpha.copy(3, 3, 1, 1), decoders::withQt},
+        {"PNG, one column", 5, alpha.copy(5, 0, 1, 457), decoders::withQt},
+        {"PNG, one row", 5, opaque.copy(0, 9, 613, 1), decoders::withQt},
+        {"BMP", 1, opaque, decoders::withQt},
+        {"TIFF", 6, alpha, decoders::withLibtiff},
+        {"JPEG 2000 at factor 1", 4, alpha.copy(0, 0, 200, 150), decoders::withOpenJpeg},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = path(QStringLiteral("lossless"));
+        const Picture picture = Picture::fromImage(c.picture);
+        ASSERT_TRUE(writeImageFile(picture, file, c.code, 1.0));
+        EXPECT_TRUE(samePixels(c.decode(file), picture.image));
+    }
+}
+
+TEST_F(ImageWriterTest, pngFilesStayAsSmallAsZlibsDefault)
+{
+    // The reference: libpng through Qt at zlib's default level, the writer of earlier versions.
+    const QImage desktop = benchDesktop().convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(desktop.isNull());
+    QByteArray reference;
+    QBuffer buffer(&reference);
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(QImageWriter(&buffer, "png").write(desktop));
+    const QByteArray ours = encodeImage(desktop, ImageFormat::Png, 1.0);
+    EXPECT_LE(double(ours.size()), 1.05 * double(reference.size()));
+    EXPECT_EQ(ours, encodeImage(desktop, ImageFormat::Png, 1.0)) << "the same file every time";
+}
+
+TEST_F(ImageWriterTest, jpegKeepsFullColourFromNinetyPercent)
+{
+    const QImage desktop = benchDesktop().convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(desktop.isNull());
+    const std::vector<int> full {0x11, 0x11, 0x11}, halved {0x22, 0x11, 0x11};
+    const struct
+    {
+        double factor;
+        std::vector<int> sampling;
+        double leastDb;
+    } cases[] = {
+        {1.0, full, 40}, {0.95, full, 36}, {0.9, full, 34}, {0.85, halved, 0}, {0.05, halved, 0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.factor);
+        const QString file = path(QStringLiteral("desktop.jpg"));
+        ASSERT_TRUE(writeImageFile(Picture::fromImage(desktop), file, 3, c.factor));
+        EXPECT_EQ(jpegSampling(readAll(file)), c.sampling);
+        const QImage decoded = decoders::withQt(file);
+        ASSERT_EQ(decoded.size(), desktop.size());
+        EXPECT_GE(psnr(decoded, desktop), c.leastDb);
+    }
+}
+
+TEST_F(ImageWriterTest, gifOfALargePictureKeepsItsFlatColours)
+{
+    // Large enough that the palette is chosen from a sample of the pixels.
+    QImage image(1000, 600, QImage::Format_RGB32);
+    const QRgb colours[] = {kRed, kGreen, kBlue, kYellow};
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, colours[(x >= 500) + 2 * (y >= 300)]);
+    const QString file = path(QStringLiteral("large.gif"));
+    ASSERT_TRUE(writeImageFile(Picture::fromImage(image), file, 2, 1.0));
+    EXPECT_TRUE(samePixels(decoders::withGiflib(file), image));
 }
 
 TEST_F(ImageWriterTest, extensions)
