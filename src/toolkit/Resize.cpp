@@ -126,7 +126,11 @@ Picture rescale(const Picture &picture, double scale, qint64 flag)
     }
     const QSizeF size(picture.size.width() * scale, picture.size.height() * scale);
     Picture result;
-    if (const std::optional<int> k = wholeFactor(picture, scale, size)) {
+    if (scale == 1 && size == QSizeF(picture.image.size())
+        && picture.image.format() == QImage::Format_ARGB32_Premultiplied) {
+        // Already the picture asked for: drawing it again would only copy every pixel.
+        result = picture;
+    } else if (const std::optional<int> k = wholeFactor(picture, scale, size)) {
         const QImage pixels = replicated(picture.image, *k);
         if (!pixels.isNull())
             result = {pixels, size};
