@@ -11,7 +11,12 @@ target_link_libraries(pointershot PRIVATE ps_app)
 
 include(GNUInstallDirs)
 install(TARGETS pointershot RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# Desktop integration: the menu entry, the software-centre description and both icons.
 install(FILES ${PROJECT_SOURCE_DIR}/resources/pointershot.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${PROJECT_SOURCE_DIR}/resources/org.pointershot.PointerShot.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/pointershot.png
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/128x128/apps)
+install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/pointershot.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
 #include <limits>
 #include <vector>
 
@@ -42,8 +43,11 @@ std::optional<QByteArray> readBoundedFile(const QString &path, qint64 maxBytes)
         logMessage(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
         return std::nullopt;
     }
-    // Read one byte more than allowed, in case the file grew since it was measured.
-    QByteArray bytes = file.read(maxBytes + 1);
+    // Read one byte more than measured, and on to one more than allowed when the file grew
+    // since it was measured; asking for maxBytes at once would allocate that much every time.
+    QByteArray bytes = file.read(std::min(info.size(), maxBytes) + 1);
+    if (bytes.size() > info.size())
+        bytes += file.read(maxBytes + 1 - bytes.size());
     if (bytes.size() > maxBytes) {
         logMessage(QStringLiteral("file too large: %1").arg(path));
         return std::nullopt;
@@ -154,6 +158,7 @@ public:
     {
         bool valid = false;
         bool isContainer = false;
+        bool isDictionary = false;
         quint64 refPos = 0;
         quint64 refs = 0;
     };
@@ -186,6 +191,7 @@ public:
             elements = readBigEndian(m_data + pos + 1, intSize);
             pos += 1 + quint64(intSize);
         }
+        result.isDictionary = type == 0xD;
         const quint64 perElement = type == 0xD ? 2 : 1;
         const quint64 room = (m_table - pos) / quint64(m_refSize);
         if (elements > room / perElement) {
@@ -198,6 +204,40 @@ public:
     }
 
     quint64 reference(quint64 pos) const { return readBigEndian(m_data + pos, m_refSize); }
+
+    // True when the object is an ASCII or UTF-16 string without a NUL character: libplist
+    // aborts the process on a dictionary key that holds one.
+    bool isPlainKey(quint64 object) const
+    {
+        if (object >= m_count)
+            return false;
+        const quint64 offset
+            = readBigEndian(m_data + m_table + object * quint64(m_offsetSize), m_offsetSize);
+        if (offset < 8 || offset >= m_table)
+            return false;
+        const int type = m_data[offset] >> 4;
+        if (type != 0x5 && type != 0x6)
+            return false;
+        quint64 pos = offset + 1;
+        quint64 length = m_data[offset] & 0x0F;
+        if (length == 0x0F) {
+            if (pos >= m_table || (m_data[pos] >> 4) != 0x1)
+                return false;
+            const int intSize = 1 << (m_data[pos] & 0x0F);
+            if (intSize > 8 || pos + 1 + quint64(intSize) > m_table)
+                return false;
+            length = readBigEndian(m_data + pos + 1, intSize);
+            pos += 1 + quint64(intSize);
+        }
+        const quint64 unit = type == 0x6 ? 2 : 1;
+        if (length > (m_table - pos) / unit)
+            return false;
+        for (quint64 i = 0; i < length; ++i) {
+            if (readBigEndian(m_data + pos + i * unit, int(unit)) == 0)
+                return false;
+        }
+        return true;
+    }
 
 private:
     const uchar *m_data;
@@ -238,6 +278,13 @@ std::optional<int> binaryDepth(const QByteArray &bytes, int limit)
         }
         if (int(stack.size()) >= limit)
             return false;
+        if (c.isDictionary) {
+            for (quint64 key = 0; key < c.refs / 2; ++key) {
+                if (!layout.isPlainKey(
+                        layout.reference(c.refPos + key * quint64(layout.refSize()))))
+                    return false;
+            }
+        }
         depthOf[object] = onStack;
         stack.push_back({object, c.refPos, c.refs, 0});
         return true;

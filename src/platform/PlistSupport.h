@@ -47,7 +47,8 @@ std::optional<QByteArray> readBoundedFile(const QString &path, qint64 maxBytes);
 bool writeWholeFile(const QString &path, const char *bytes, qint64 length);
 
 // The deepest container nesting of an XML or binary property list, or nothing when the binary
-// structure is damaged (offsets or references out of range, a cycle) or nesting exceeds limit.
+// structure is damaged (offsets or references out of range, a cycle, a dictionary key that is not
+// a text or holds a NUL character) or nesting exceeds limit.
 std::optional<int> nestingDepth(const QByteArray &bytes, int limit = maxNesting);
 
 // Parses XML or binary property-list bytes after the nesting check; nothing (the reason logged)

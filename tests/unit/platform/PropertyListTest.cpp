@@ -30,6 +30,14 @@ QVariantMap folderRecord()
             {QStringLiteral("bookmark"), awkwardData}};
 }
 
+QByteArray fixture(const char *name)
+{
+    QFile in(testsupport::fixturePath(QLatin1String(name)));
+    if (!in.open(QIODevice::ReadOnly))
+        ADD_FAILURE() << "missing fixture " << name;
+    return in.readAll();
+}
+
 class PropertyListTest : public ::testing::Test
 {
 protected:
@@ -209,6 +217,9 @@ TEST_F(PropertyListTest, RefusesDamagedFilesWithoutCrashing)
         {"nested far too deeply (XML)", testsupport::nestedXmlPlist(300000)},
         {"nested far too deeply (binary)", testsupport::nestedBinaryPlist(150000)},
         {"entities that expand a billion times", entityBomb()},
+        // libplist aborts the process on a dictionary key with a NUL character in it.
+        {"NUL in a nested key (binary)", fixture("platform/nul-in-key.bplist")},
+        {"NUL in a UTF-16 key (binary)", fixture("platform/nul-in-utf16-key.bplist")},
     };
     for (const RefusedCase &c : cases) {
         SCOPED_TRACE(c.name);
