@@ -1,5 +1,6 @@
 #include "toolkit/ImageReader.h"
 
+#include "platform/Log.h"
 #include "toolkit/FileOps.h"
 #include "toolkit/ImageDensity.h"
 #include "toolkit/Jpeg2000.h"
@@ -114,10 +115,26 @@ QList<QImage> readBitmaps(const QString &path)
     if (!prepare(reader, path))
         return {};
     QList<QImage> images;
+    qint64 held = 0;
+    // A small file can state many huge frames: all of them together stay within what one
+    // picture may take, judged before a frame is decoded where the reader knows its size.
+    const auto overBudget = [&](qint64 bytes) {
+        if (held + bytes <= kMaxPictureBytes)
+            return false;
+        platform::logMessage(
+            QStringLiteral("%1: its pictures together are too large; read the first %2")
+                .arg(path)
+                .arg(images.size()));
+        return true;
+    };
     for (int i = 0; i < kMaxBitmaps; ++i) {
-        const QImage image = reader.read();
-        if (image.isNull())
+        const QSize next = reader.size();
+        if (next.isValid() && overBudget(qint64(next.width()) * next.height() * 4))
             break;
+        const QImage image = reader.read();
+        if (image.isNull() || overBudget(image.sizeInBytes()))
+            break;
+        held += image.sizeInBytes();
         images.append(image);
         // Pages are stepped to; animation frames follow on each read.
         if (!reader.jumpToNextImage() && !reader.supportsAnimation())

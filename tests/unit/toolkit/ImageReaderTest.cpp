@@ -10,6 +10,8 @@
 #include <QImageWriter>
 #include <QTemporaryDir>
 
+#include <sys/resource.h>
+
 using namespace toolkit;
 using namespace picturetest;
 
@@ -161,6 +163,20 @@ TEST_F(ImageReaderTest, iconCursorAndTargaFilesHaveTheirSizes)
 
 // A file cut short anywhere states no density or the whole file's: never one read from beyond
 // its end.
+// 82 bytes stating many frames of a huge size: reading them all held about 4 GB at once.
+TEST_F(ImageReaderTest, manyHugeFramesTogetherStayWithinOnePicture)
+{
+    const QString file
+        = testsupport::fixturePath(QStringLiteral("toolkit/many-huge-gif-frames.gif"));
+    const Picture picture = pictureOfFile(file);
+    rusage usage {};
+    ASSERT_EQ(getrusage(RUSAGE_SELF, &usage), 0);
+    const double peakGiB = double(usage.ru_maxrss) / (1024.0 * 1024.0); // ru_maxrss is in KiB
+    // One picture's limit (2 GiB) plus what the process holds besides.
+    EXPECT_LT(peakGiB, 2.5);
+    EXPECT_FALSE(picture.isNull()); // the frames that fit are read
+}
+
 TEST(ImageDensity, aFileCutShortStatesNothingElse)
 {
     for (const char *name : {"density-300dpi.jpg", "density-exif-240x200dpi.jpg",
