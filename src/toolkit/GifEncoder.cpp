@@ -1,4 +1,5 @@
 #include "toolkit/GifEncoder.h"
+#include "toolkit/ParallelParts.h"
 
 #include "platform/Log.h"
 
@@ -10,7 +11,6 @@
 #include <array>
 #include <atomic>
 #include <memory>
-#include <thread>
 #include <vector>
 
 namespace toolkit {
@@ -187,27 +187,17 @@ bool remapInBands(const std::vector<Rgba> &pixels, int width, int height,
                   const liq_palette &palette, std::vector<unsigned char> &indexes)
 {
     constexpr int kBandRows = 128;
-    constexpr int kMaxThreads = 8;
     const int bands = (height + kBandRows - 1) / kBandRows;
     if (bands < 2)
         return false;
-    std::atomic<int> next {0};
     std::atomic<bool> ok {true};
-    const auto work = [&] {
+    runParts(bands, [&](int band) {
         const OneLibraryThread oneThread;
-        for (int band = next++; band < bands && ok; band = next++) {
-            if (!remapBand(pixels, width, band * kBandRows,
-                           std::min(height, (band + 1) * kBandRows), palette, indexes))
-                ok = false;
-        }
-    };
-    const int cores = int(std::max(1u, std::thread::hardware_concurrency()));
-    {
-        std::vector<std::jthread> threads;
-        for (int i = 1; i < std::min({cores, kMaxThreads, bands}); ++i)
-            threads.emplace_back(work);
-        work();
-    }
+        if (ok
+            && !remapBand(pixels, width, band * kBandRows, std::min(height, (band + 1) * kBandRows),
+                          palette, indexes))
+            ok = false;
+    });
     return ok;
 }
 

@@ -1,4 +1,5 @@
 #include "toolkit/JpegEncoder.h"
+#include "toolkit/ParallelParts.h"
 
 #include "platform/Log.h"
 
@@ -8,9 +9,7 @@
 #include <jpeglib.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
-#include <thread>
 #include <vector>
 
 namespace toolkit {
@@ -169,8 +168,6 @@ std::vector<Strip> stripsOf(QSize size, int quality, int &mcusAStrip)
     return strips;
 }
 
-constexpr int kMaxThreads = 8;
-
 } // namespace
 
 QByteArray encodeJpeg(const QImage &source, int quality)
@@ -189,19 +186,8 @@ QByteArray encodeJpeg(const QImage &source, int quality)
     std::vector<Strip> strips = stripsOf(image.size(), quality, mcusAStrip);
 
     // Several cores on independent strips.
-    std::atomic<size_t> next {0};
-    const auto work = [&] {
-        for (size_t i = next++; i < strips.size(); i = next++)
-            compressStrip(image, quality, strips[i]);
-    };
-    const int cores = int(std::max(1u, std::thread::hardware_concurrency()));
-    const int helpers = std::min({cores, kMaxThreads, int(strips.size())}) - 1;
-    {
-        std::vector<std::jthread> threads;
-        for (int i = 0; i < helpers; ++i)
-            threads.emplace_back(work);
-        work();
-    }
+    runParts(int(strips.size()),
+             [&](int part) { compressStrip(image, quality, strips[size_t(part)]); });
     for (const Strip &strip : strips) {
         if (strip.file.isEmpty()) {
             platform::logMessage(QLatin1String("JPEG: ") + QLatin1String(strip.error));

@@ -1,13 +1,12 @@
 #include "toolkit/PngEncoder.h"
+#include "toolkit/ParallelParts.h"
 
 #include "platform/Log.h"
 
 #include <zlib.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdlib>
-#include <thread>
 #include <vector>
 
 namespace toolkit {
@@ -19,8 +18,6 @@ namespace {
 constexpr int kLevel = 5;
 constexpr qsizetype kBandBytes = 512 * 1024; // filtered bytes a band aims at
 constexpr qsizetype kWindowBytes = 32768; // what deflate may refer back to
-constexpr int kMaxThreads = 8;
-
 void putUint32(QByteArray &out, quint32 value)
 {
     const char bytes[4] = {char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
@@ -208,18 +205,7 @@ std::vector<Band> deflatedBands(const RowFilter &filter, int height)
         bands.push_back(Band {from, std::min(height, from + rowsPerBand), false, {}, 0, 0, false});
     bands.back().last = true;
 
-    std::atomic<size_t> next {0};
-    const auto work = [&] {
-        for (size_t i = next++; i < bands.size(); i = next++)
-            deflateBand(filter, bands[i]);
-    };
-    const int cores = int(std::max(1u, std::thread::hardware_concurrency()));
-    const int helpers = std::min({cores, kMaxThreads, int(bands.size())}) - 1;
-    std::vector<std::jthread> threads;
-    for (int i = 0; i < helpers; ++i)
-        threads.emplace_back(work);
-    work();
-    threads.clear(); // joins
+    runParts(int(bands.size()), [&](int part) { deflateBand(filter, bands[size_t(part)]); });
     return bands;
 }
 
