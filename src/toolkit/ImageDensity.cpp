@@ -134,8 +134,12 @@ std::optional<QSizeF> tiffDensity(const QByteArray &data, qsizetype begin, qsize
             x = number();
         else if (tag == 283)
             y = number();
-        else if (tag == 296)
-            unit = int(number().value_or(0));
+        else if (tag == 296) {
+            // Only the two units that state a resolution count; any other value, however large,
+            // states none.
+            const double stated = number().value_or(0);
+            unit = stated == 2 || stated == 3 ? int(stated) : 0;
+        }
     }
     if (!x || !y)
         return {};

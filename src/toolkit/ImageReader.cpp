@@ -18,6 +18,9 @@ namespace {
 
 // Files with more bitmaps than this are read no further.
 constexpr int kMaxBitmaps = 4096;
+// What the pictures of one file may take together once decoded: half of one picture's limit,
+// since a decoded picture may need a converted copy beside it, and both must fit that limit.
+constexpr qint64 kMaxDecodedBytes = kMaxPictureBytes / 2;
 
 QByteArray fileHead(const QString &path)
 {
@@ -50,7 +53,7 @@ bool isJpeg2000File(const QString &path)
 // handler reads the file.
 bool prepare(QImageReader &reader, const QString &path, int *count = nullptr)
 {
-    reader.setAllocationLimit(int(kMaxPictureBytes >> 20));
+    reader.setAllocationLimit(int(kMaxDecodedBytes >> 20));
     for (const bool byContent : {false, true}) {
         reader.setDecideFormatFromContent(byContent);
         reader.setFileName(path);
@@ -116,10 +119,10 @@ QList<QImage> readBitmaps(const QString &path)
         return {};
     QList<QImage> images;
     qint64 held = 0;
-    // A small file can state many huge frames: all of them together stay within what one
-    // picture may take, judged before a frame is decoded where the reader knows its size.
+    // A small file can state many huge frames: all of them together stay within the limit,
+    // judged before a frame is decoded where the reader knows its size.
     const auto overBudget = [&](qint64 bytes) {
-        if (held + bytes <= kMaxPictureBytes)
+        if (held + bytes <= kMaxDecodedBytes)
             return false;
         platform::logMessage(
             QStringLiteral("%1: its pictures together are too large; read the first %2")

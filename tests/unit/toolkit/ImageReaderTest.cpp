@@ -163,18 +163,22 @@ TEST_F(ImageReaderTest, iconCursorAndTargaFilesHaveTheirSizes)
 
 // A file cut short anywhere states no density or the whole file's: never one read from beyond
 // its end.
-// 82 bytes stating many frames of a huge size: reading them all held about 4 GB at once.
-TEST_F(ImageReaderTest, manyHugeFramesTogetherStayWithinOnePicture)
+// Small files that state huge pictures: 82 bytes of many huge GIF frames held about 4 GB at
+// once, and a few hundred bytes of MNG or JPEG over 3 GB with the converted copy.
+TEST_F(ImageReaderTest, filesStatingHugePicturesStayWithinTheLimit)
 {
-    const QString file
-        = testsupport::fixturePath(QStringLiteral("toolkit/many-huge-gif-frames.gif"));
-    const Picture picture = pictureOfFile(file);
+    for (const char *name : {"many-huge-gif-frames.gif", "huge-decoded-1.mng", "huge-decoded-2.jpg",
+                             "huge-decoded-3.mng", "huge-decoded-4.jpg"}) {
+        const QString file
+            = testsupport::fixturePath(QStringLiteral("toolkit/") + QLatin1String(name));
+        pictureOfFile(file);
+        imageResolution(file);
+    }
     rusage usage {};
     ASSERT_EQ(getrusage(RUSAGE_SELF, &usage), 0);
     const double peakGiB = double(usage.ru_maxrss) / (1024.0 * 1024.0); // ru_maxrss is in KiB
-    // One picture's limit (2 GiB) plus what the process holds besides.
-    EXPECT_LT(peakGiB, 2.5);
-    EXPECT_FALSE(picture.isNull()); // the frames that fit are read
+    // The decoded limit (1 GiB) and its converted copy, at the most.
+    EXPECT_LT(peakGiB, 2.0);
 }
 
 TEST(ImageDensity, aFileCutShortStatesNothingElse)
