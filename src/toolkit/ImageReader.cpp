@@ -132,7 +132,7 @@ QList<QImage> readBitmaps(const QString &path)
     };
     for (int i = 0; i < kMaxBitmaps; ++i) {
         const QSize next = reader.size();
-        if (next.isValid() && overBudget(qint64(next.width()) * next.height() * 4))
+        if (next.isValid() && overBudget(pixelBytes(next)))
             break;
         const QImage image = reader.read();
         if (image.isNull() || overBudget(image.sizeInBytes()))

@@ -4,13 +4,18 @@
 
 namespace toolkit {
 
+qint64 pixelBytes(QSize pixels)
+{
+    return qint64(pixels.width()) * qint64(pixels.height()) * 4;
+}
+
 bool pixelsWithinLimits(QSize pixels)
 {
     if (pixels.width() < 1 || pixels.height() < 1)
         return false;
     if (pixels.width() > kMaxPictureSide || pixels.height() > kMaxPictureSide)
         return false;
-    return qint64(pixels.width()) * qint64(pixels.height()) * 4 <= kMaxPictureBytes;
+    return pixelBytes(pixels) <= kMaxPictureBytes;
 }
 
 QImage allocatePixels(QSize pixels)

@@ -13,6 +13,8 @@ inline constexpr int kMaxPictureSide = 1 << 17;
 // Largest pixel buffer in bytes (4 bytes a pixel).
 inline constexpr qint64 kMaxPictureBytes = qint64(2) << 30;
 
+// The bytes of a premultiplied ARGB picture of these pixels (4 a pixel), without overflow.
+qint64 pixelBytes(QSize pixels);
 // True when a premultiplied ARGB picture of these pixels stays within the bounds.
 bool pixelsWithinLimits(QSize pixels);
 // Premultiplied ARGB pixels of that size, uninitialised; null with a log line naming the size
