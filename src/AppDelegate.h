@@ -20,6 +20,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/FileWriting.h"
 #include "toolkit/Color.h"
 #include "toolkit/Picture.h"
 
@@ -292,11 +293,12 @@ public:
     Picture resize_scale(const Picture &picture, double scale, qint64 flag);
 
     // Image files and the image writer (toolkit/imageFiles.cpp). Format codes 1 BMP, 2 GIF,
-    // 3 JPEG, 4 JPEG 2000, 5 PNG, 6 TIFF. The writers return whether the file was written.
-    bool exportImages1(const Picture &picture, const QString &path, qint64 code, QSizeF size,
-                       double quality);
-    bool exportImages(const QString &sourcePath, const QString &targetPath, qint64 code,
-                      QSizeF size, double quality);
+    // 3 JPEG, 4 JPEG 2000, 5 PNG, 6 TIFF. The writers return whether the file was written, and
+    // why not.
+    platform::WriteResult exportImages1(const Picture &picture, const QString &path, qint64 code,
+                                        QSizeF size, double quality);
+    platform::WriteResult exportImages(const QString &sourcePath, const QString &targetPath,
+                                       qint64 code, QSizeF size, double quality);
     QSizeF getImageSize(const QString &path);
     QSizeF getimageSize(const QString &path);
     Picture getImage(const QString &path);

@@ -4,12 +4,15 @@
 #include <QTimer>
 
 #include "AppDelegate.h"
+#include "platform/FileWriting.h"
 #include "platform/FrameMemory.h"
 #include "shell/Bundle.h"
 
 int main(int argc, char **argv)
 {
     platform::keepFrameMemory();
+    // Past a file-size limit a write fails and is reported instead of ending the program.
+    platform::ignoreFileSizeSignal();
     QApplication application(argc, argv);
     QApplication::setApplicationName(shell::bundleInfoValue(QStringLiteral("CFBundleExecutable")));
     QApplication::setApplicationVersion(shell::bundleInfoValue(QStringLiteral("CFBundleVersion")));

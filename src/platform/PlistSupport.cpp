@@ -1,10 +1,10 @@
 #include "platform/PlistSupport.h"
 
+#include "platform/FileWriting.h"
 #include "platform/Log.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 #include <limits>
 #include <vector>
@@ -326,12 +326,10 @@ bool isBinary(const QByteArray &bytes)
 
 bool writeWholeFile(const QString &path, const char *bytes, qint64 length)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes, length) != length || !file.commit()) {
-        logMessage(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
-        return false;
-    }
-    return true;
+    const WriteResult result = platform::writeWholeFile(path, QByteArrayView(bytes, length));
+    if (!result)
+        logMessage(QStringLiteral("cannot write %1: %2").arg(path, describe(result)));
+    return result.ok();
 }
 
 std::optional<int> nestingDepth(const QByteArray &bytes, int limit)

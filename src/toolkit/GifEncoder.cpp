@@ -1,7 +1,6 @@
 #include "toolkit/GifEncoder.h"
 #include "toolkit/ParallelParts.h"
 
-#include "platform/Log.h"
 
 #include <gif_lib.h>
 #include <libimagequant.h>
@@ -201,36 +200,35 @@ bool remapInBands(const std::vector<Rgba> &pixels, int width, int height,
     return ok;
 }
 
-bool fail(const char *what)
+QByteArray fail(QString *why, const char *what)
 {
-    platform::logMessage(QLatin1String("GIF: ") + QLatin1String(what));
-    return false;
+    if (why)
+        *why = QLatin1String("GIF: ") + QLatin1String(what);
+    return {};
 }
 
 } // namespace
 
-QByteArray encodeGif(const QImage &image)
+QByteArray encodeGif(const QImage &image, QString *why)
 {
     if (image.isNull())
-        return {};
+        return fail(why, "no picture");
     const int width = image.width();
     const int height = image.height();
     if (width > 65535 || height > 65535) {
-        fail("picture too large for the format");
-        return {};
+        return fail(why, "picture too large for the format");
     }
     std::vector<Rgba> pixels = binaryAlphaPixels(image);
     const OneLibraryThread oneThread;
 
     std::unique_ptr<liq_attr, AttrDeleter> attr(liq_attr_create());
     if (!attr)
-        return {};
+        return fail(why, "could not set up the colour reduction");
     liq_set_max_colors(attr.get(), 256);
     std::unique_ptr<liq_image, LiqImageDeleter> input(
         liq_image_create_rgba(attr.get(), pixels.data(), width, height, 0));
     if (!input) {
-        fail("could not take the picture");
-        return {};
+        return fail(why, "could not take the picture");
     }
     liq_result *quantized = nullptr;
     // The palette is chosen from an even sample of the pixels: on a large picture that takes
@@ -255,12 +253,10 @@ QByteArray encodeGif(const QImage &image)
         || liq_histogram_add_image(histogram.get(), attr.get(),
                                    palettePixels ? palettePixels.get() : input.get())
             != LIQ_OK) {
-        fail("could not count the colours");
-        return {};
+        return fail(why, "could not count the colours");
     }
     if (liq_histogram_quantize(histogram.get(), attr.get(), &quantized) != LIQ_OK || !quantized) {
-        fail("could not reduce the colours");
-        return {};
+        return fail(why, "could not reduce the colours");
     }
     std::unique_ptr<liq_result, ResultDeleter> result(quantized);
     liq_set_dithering_level(result.get(), 1.0f);
@@ -269,8 +265,7 @@ QByteArray encodeGif(const QImage &image)
     if (!remapInBands(pixels, width, height, palette, indexes)
         && liq_write_remapped_image(result.get(), input.get(), indexes.data(), indexes.size())
             != LIQ_OK) {
-        fail("could not map the colours");
-        return {};
+        return fail(why, "could not map the colours");
     }
 
     // One transparent entry; transparent pixels take it and opaque ones never do.
@@ -299,36 +294,33 @@ QByteArray encodeGif(const QImage &image)
         colours[i] = {palette.entries[i].r, palette.entries[i].g, palette.entries[i].b};
     std::unique_ptr<ColorMapObject, MapDeleter> map(GifMakeMapObject(tableSize, colours.data()));
     if (!map)
-        return {};
+        return fail(why, "could not make the colour table");
 
     QByteArray data;
     int error = 0;
     std::unique_ptr<GifFileType, GifCloser> gif(EGifOpen(&data, appendBytes, &error));
     if (!gif) {
-        fail("could not start the file");
-        return {};
+        return fail(why, "could not start the file");
     }
     EGifSetGifVersion(gif.get(), true);
     if (EGifPutScreenDesc(gif.get(), width, height, 8, 0, map.get()) == GIF_ERROR)
-        return {};
+        return fail(why, "could not write the screen description");
     if (transparent >= 0) {
         // Graphics control: no disposal, no delay, transparent colour flag and index.
         const GifByteType control[4] = {0x01, 0, 0, GifByteType(transparent)};
         if (EGifPutExtension(gif.get(), GRAPHICS_EXT_FUNC_CODE, 4, control) == GIF_ERROR)
-            return {};
+            return fail(why, "could not write the transparent colour");
     }
     if (EGifPutImageDesc(gif.get(), 0, 0, width, height, false, nullptr) == GIF_ERROR)
-        return {};
+        return fail(why, "could not write the picture description");
     for (int y = 0; y < height; ++y) {
         if (EGifPutLine(gif.get(), indexes.data() + size_t(y) * size_t(width), width)
             == GIF_ERROR) {
-            fail("could not write the pixels");
-            return {};
+            return fail(why, "could not write the pixels");
         }
     }
     if (EGifCloseFile(gif.release(), &error) == GIF_ERROR) {
-        fail("could not finish the file");
-        return {};
+        return fail(why, "could not finish the file");
     }
     return data;
 }

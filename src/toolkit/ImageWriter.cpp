@@ -8,7 +8,6 @@
 
 #include <QBuffer>
 #include <QImageWriter>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
@@ -62,7 +61,8 @@ QByteArray encodePicturePng(const QImage &image)
     return encodePng(opaque, false);
 }
 
-QByteArray encodeWithQt(const QImage &image, const char *format, int quality, int compression)
+QByteArray encodeWithQt(const QImage &image, const char *format, int quality, int compression,
+                        QString *error)
 {
     QByteArray data;
     QBuffer buffer(&data);
@@ -74,8 +74,8 @@ QByteArray encodeWithQt(const QImage &image, const char *format, int quality, in
     if (compression >= 0)
         writer.setCompression(compression);
     if (!writer.write(image)) {
-        platform::logMessage(QLatin1String("Could not encode ") + QLatin1String(format)
-                             + QLatin1String(": ") + writer.errorString());
+        if (error)
+            *error = QString::fromLatin1(format).toUpper() + QLatin1String(": ") + writer.errorString();
         return {};
     }
     return data;
@@ -121,15 +121,15 @@ int jpegQuality(double factor)
     return int(std::lround(clampedFactor(factor) * 100));
 }
 
-QByteArray encodeImage(const QImage &image, ImageFormat format, double factor)
+QByteArray encodeImage(const QImage &image, ImageFormat format, double factor, QString *error)
 {
     if (image.isNull())
         return {};
     switch (format) {
     case ImageFormat::Bmp:
-        return encodeWithQt(image.convertToFormat(QImage::Format_RGB32), "bmp", -1, -1);
+        return encodeWithQt(image.convertToFormat(QImage::Format_RGB32), "bmp", -1, -1, error);
     case ImageFormat::Gif:
-        return encodeGif(image);
+        return encodeGif(image, error);
     case ImageFormat::Jpeg:
         return encodeJpeg(hasTransparency(image) ? image.convertToFormat(QImage::Format_RGB32)
                                                  : opaqueRgb(image),
@@ -140,35 +140,63 @@ QByteArray encodeImage(const QImage &image, ImageFormat format, double factor)
         return encodePicturePng(image);
     case ImageFormat::Tiff:
         // Compression 1 is LZW: lossless, and far smaller than raw pixels for screenshots.
-        return encodeWithQt(forAlphaFormat(image), "tiff", -1, 1);
+        return encodeWithQt(forAlphaFormat(image), "tiff", -1, 1, error);
     }
     return {};
 }
 
-bool writeImageFile(const Picture &picture, const QString &path, qint64 code, double factor)
+namespace {
+
+// The largest side libjpeg encodes (its JPEG_MAX_DIMENSION); GIF keeps sides in 16 bits.
+constexpr int kJpegMaxSide = 65500;
+
+bool fitsFormat(QSize size, ImageFormat format)
 {
-    const std::optional<ImageFormat> format = formatForCode(code);
-    if (!format) {
-        platform::logMessage(QLatin1String("No image format has the code ")
-                             + QString::number(code));
-        return false;
-    }
-    if (picture.isNull()) {
-        platform::logMessage(QLatin1String("No picture to write to ") + path);
-        return false;
-    }
-    const QByteArray data = encodeImage(picture.image, *format, factor);
-    if (data.isEmpty()) {
-        platform::logMessage(QLatin1String("Could not encode the picture for ") + path);
-        return false;
-    }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
-        platform::logMessage(QLatin1String("Could not write ") + path + QLatin1String(": ")
-                             + file.errorString());
-        return false;
+    switch (format) {
+    case ImageFormat::Gif:
+        return size.width() <= 65535 && size.height() <= 65535;
+    case ImageFormat::Jpeg:
+        return size.width() <= kJpegMaxSide && size.height() <= kJpegMaxSide;
+    case ImageFormat::Bmp:
+    case ImageFormat::Jpeg2000:
+    case ImageFormat::Png:
+    case ImageFormat::Tiff:
+        break;
     }
     return true;
+}
+
+} // namespace
+
+platform::WriteResult writeImageFile(const Picture &picture, const QString &path, qint64 code,
+                                     double factor)
+{
+    using platform::WriteFailure;
+    using platform::WriteResult;
+    const WriteResult result = [&] {
+        const std::optional<ImageFormat> format = formatForCode(code);
+        if (!format)
+            return WriteResult::failed(WriteFailure::EncoderFailed,
+                                       QLatin1String("no image format has the code ")
+                                           + QString::number(code));
+        if (picture.isNull())
+            return WriteResult::failed(WriteFailure::EncoderFailed, QStringLiteral("no picture"));
+        const QSize size = picture.image.size();
+        if (!fitsFormat(size, *format))
+            return WriteResult::failed(WriteFailure::PictureTooLarge,
+                                       QStringLiteral("%1 x %2 pixels")
+                                           .arg(size.width())
+                                           .arg(size.height()));
+        QString why;
+        const QByteArray data = encodeImage(picture.image, *format, factor, &why);
+        if (data.isEmpty())
+            return WriteResult::failed(WriteFailure::EncoderFailed, why);
+        return platform::writeWholeFile(path, data);
+    }();
+    if (!result)
+        platform::logMessage(
+            QStringLiteral("Could not write %1: %2").arg(path, platform::describe(result)));
+    return result;
 }
 
 } // namespace toolkit

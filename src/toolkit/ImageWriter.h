@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/FileWriting.h"
 #include "toolkit/Picture.h"
 
 #include <QByteArray>
@@ -26,13 +27,15 @@ int jpegQuality(double factor);
 
 // The encoded file. The factor (0..1, 1 the best) counts for JPEG and JPEG 2000 only. BMP and
 // JPEG drop transparency; GIF keeps one transparent colour; JPEG 2000, PNG and TIFF keep alpha.
-// Empty when the picture cannot be encoded.
-QByteArray encodeImage(const QImage &image, ImageFormat format, double factor);
+// Empty when the picture cannot be encoded, with the reason in error when one is given.
+QByteArray encodeImage(const QImage &image, ImageFormat format, double factor,
+                       QString *error = nullptr);
 
 // Writes the picture at its own pixel size to the path, replacing any file there in one step
-// (the old file stays whole until the new one is complete). True when written; false, with a
-// log line, for a code outside 1..6, a picture that cannot be encoded, or a file that cannot
-// be written.
-bool writeImageFile(const Picture &picture, const QString &path, qint64 code, double factor);
+// (the old file stays whole until the new one is complete). Why it was not written, for a code
+// outside 1..6, a picture larger than the format holds or that cannot be encoded, or a file
+// that cannot be written (the disk full, no permission, ...), is logged once and returned.
+platform::WriteResult writeImageFile(const Picture &picture, const QString &path, qint64 code,
+                                     double factor);
 
 } // namespace toolkit

@@ -80,13 +80,43 @@ void AppDelegate::takeScreenshot()
 
 namespace {
 
+// The red status line of a shot that was not saved, with the message of the key.
+void showShotFailure(AppDelegate &c, const QString &messageKey)
+{
+    store::showStatus(c.statusLabel1, localized(messageKey), 1, 0, 0);
+    QTimer::singleShot(failureMessageMs, &c, &AppDelegate::hideStatus1a);
+}
+
 // The red status line shows the message of the key; the log says why.
 void reportShotFailure(AppDelegate &c, const QString &path, const QString &why,
                        const QString &messageKey = QStringLiteral("statusMessageShotNotSaved"))
 {
     platform::logMessage(QStringLiteral("The screenshot was not saved as %1: %2").arg(path, why));
-    store::showStatus(c.statusLabel1, localized(messageKey), 1, 0, 0);
-    QTimer::singleShot(failureMessageMs, &c, &AppDelegate::hideStatus1a);
+    showShotFailure(c, messageKey);
+}
+
+// The status message that tells why the writer failed.
+QString writeFailureKey(platform::WriteFailure failure)
+{
+    using platform::WriteFailure;
+    switch (failure) {
+    case WriteFailure::NoSpace:
+        return QStringLiteral("statusMessageShotNoSpace");
+    case WriteFailure::NoPermission:
+        return QStringLiteral("statusMessageShotNoPermission");
+    case WriteFailure::FolderMissing:
+        return QStringLiteral("statusMessageShotFolderGone");
+    case WriteFailure::FileTooLarge:
+        return QStringLiteral("statusMessageShotFileTooLarge");
+    case WriteFailure::PictureTooLarge:
+        return QStringLiteral("statusMessageShotPictureTooLarge");
+    case WriteFailure::EncoderFailed:
+        return QStringLiteral("statusMessageShotNotEncoded");
+    case WriteFailure::None:
+    case WriteFailure::Other:
+        break;
+    }
+    return QStringLiteral("statusMessageShotNotSaved");
 }
 
 // Writes the picture under the numbered name from number on: first to a hidden file in the
@@ -97,13 +127,17 @@ bool writeNumbered(AppDelegate &c, const Picture &picture, const capture::ShotNa
 {
     const QString wanted = name.path(number);
     if (!c.fileExists(name.folder)) {
-        reportShotFailure(c, wanted, QStringLiteral("the destination folder does not exist"));
+        reportShotFailure(c, wanted, QStringLiteral("the destination folder does not exist"),
+                          writeFailureKey(platform::WriteFailure::FolderMissing));
         return false;
     }
     const QString temporary = capture::temporaryShotPath(name.folder);
-    if (!c.exportImages1(picture, temporary, format.code, picture.size, quality)) {
+    // The writer has logged why it failed.
+    if (const platform::WriteResult written
+        = c.exportImages1(picture, temporary, format.code, picture.size, quality);
+        !written) {
         QFile::remove(temporary);
-        reportShotFailure(c, wanted, QStringLiteral("the image writer failed"));
+        showShotFailure(c, writeFailureKey(written.failure));
         return false;
     }
     const capture::PublishResult published = capture::publishNumbered(temporary, name, number);
@@ -154,8 +188,11 @@ void AppDelegate::saveScreenshot()
             : makeDesktopPicture(d.mouseSwitch, d.glowSwitch, g.size, g.outlineWidth, g.fill,
                                  g.outline, g.shadowColor, g.shadowSize);
         if (overwrite) {
-            if (!exportImages1(picture, path, format->code, picture.size, quality))
-                reportShotFailure(*this, path, QStringLiteral("the image writer failed"));
+            // The writer has logged why it failed.
+            if (const platform::WriteResult written
+                = exportImages1(picture, path, format->code, picture.size, quality);
+                !written)
+                showShotFailure(*this, writeFailureKey(written.failure));
         } else {
             writeNumbered(*this, picture, name, number, *format, quality);
         }

@@ -5,20 +5,22 @@
 #include "toolkit/ImageWriter.h"
 #include "toolkit/Resize.h"
 
-bool AppDelegate::exportImages1(const Picture &picture, const QString &path, qint64 code, QSizeF,
-                                double quality)
+platform::WriteResult AppDelegate::exportImages1(const Picture &picture, const QString &path,
+                                                 qint64 code, QSizeF, double quality)
 {
     // The picture is written at its own pixel size; the size argument has no effect.
     return toolkit::writeImageFile(picture, path, code, quality);
 }
 
-bool AppDelegate::exportImages(const QString &sourcePath, const QString &targetPath, qint64 code,
-                               QSizeF size, double quality)
+platform::WriteResult AppDelegate::exportImages(const QString &sourcePath,
+                                                const QString &targetPath, qint64 code,
+                                                QSizeF size, double quality)
 {
     Picture source = toolkit::pictureOfFile(sourcePath);
     const Picture resized = toolkit::resizeToSize(source, size);
     if (resized.isNull())
-        return false;
+        return platform::WriteResult::failed(platform::WriteFailure::EncoderFailed,
+                                             QStringLiteral("no picture to resize"));
     return toolkit::writeImageFile(resized, targetPath, code, quality);
 }
 

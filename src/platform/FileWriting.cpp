@@ -1,0 +1,236 @@
+#include "platform/FileWriting.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+struct Fault
+{
+    std::atomic<bool> active {false};
+    std::atomic<qint64> bytesLeft {0};
+    std::atomic<int> error {0};
+};
+
+Fault &fault()
+{
+    static Fault instance;
+    return instance;
+}
+
+class Descriptor
+{
+public:
+    explicit Descriptor(int fd) : m_fd(fd) { }
+    ~Descriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+    int get() const { return m_fd; }
+    // Closes now; the close's own error counts (a network file system reports a full disk here).
+    int close()
+    {
+        const int result = ::close(m_fd);
+        m_fd = -1;
+        return result;
+    }
+
+private:
+    int m_fd;
+};
+
+int openTemporary(const QByteArray &path, mode_t mode)
+{
+    Fault &f = fault();
+    if (f.active && f.bytesLeft < 0) {
+        errno = f.error;
+        return -1;
+    }
+    return ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+}
+
+ssize_t writeSome(int fd, const char *bytes, size_t length)
+{
+    Fault &f = fault();
+    if (f.active) {
+        const qint64 left = f.bytesLeft;
+        if (left <= 0) {
+            errno = f.error;
+            return -1;
+        }
+        length = std::min(length, size_t(left));
+        const ssize_t written = ::write(fd, bytes, length);
+        if (written > 0)
+            f.bytesLeft -= written;
+        return written;
+    }
+    return ::write(fd, bytes, length);
+}
+
+// Every byte, or the errno of the write that stopped short.
+int writeAll(int fd, QByteArrayView bytes)
+{
+    const char *next = bytes.data();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = writeSome(fd, next, size_t(std::min<qsizetype>(left, 1 << 30)));
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        if (written == 0)
+            return ENOSPC;
+        next += written;
+        left -= written;
+    }
+    return 0;
+}
+
+// The path a write lands on: symbolic links followed, as far as they lead.
+QString finalPath(const QString &path)
+{
+    QFileInfo info(path);
+    for (int depth = 0; depth < 128 && info.isSymLink(); ++depth)
+        info.setFile(info.symLinkTarget());
+    return info.isSymLink() ? path : info.filePath();
+}
+
+QByteArray temporaryPath(const QByteArray &folder, const QByteArray &name)
+{
+    // Short enough for any file name limit, whatever the length of the target's name.
+    return folder + "/." + name.left(100) + '.'
+        + QByteArray::number(QRandomGenerator::global()->generate64(), 16) + ".part";
+}
+
+} // namespace
+
+WriteResult WriteResult::failed(WriteFailure failure, const QString &detail)
+{
+    return {failure, detail};
+}
+
+WriteResult WriteResult::ofErrno(int error)
+{
+    WriteFailure failure = WriteFailure::Other;
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+        failure = WriteFailure::NoSpace;
+        break;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        failure = WriteFailure::NoPermission;
+        break;
+    case ENOENT:
+    case ENOTDIR:
+        failure = WriteFailure::FolderMissing;
+        break;
+    case EFBIG:
+        failure = WriteFailure::FileTooLarge;
+        break;
+    default:
+        break;
+    }
+    return {failure, qt_error_string(error)};
+}
+
+QString failureText(WriteFailure failure)
+{
+    switch (failure) {
+    case WriteFailure::None:
+        return QStringLiteral("written");
+    case WriteFailure::NoSpace:
+        return QStringLiteral("no space left on the disk");
+    case WriteFailure::NoPermission:
+        return QStringLiteral("no permission to write in the folder");
+    case WriteFailure::FolderMissing:
+        return QStringLiteral("the folder does not exist");
+    case WriteFailure::FileTooLarge:
+        return QStringLiteral("the file would be too large");
+    case WriteFailure::PictureTooLarge:
+        return QStringLiteral("the picture is too large for the format");
+    case WriteFailure::EncoderFailed:
+        return QStringLiteral("the picture could not be encoded");
+    case WriteFailure::Other:
+        return QStringLiteral("the file could not be written");
+    }
+    return {};
+}
+
+QString describe(const WriteResult &result)
+{
+    const QString phrase = failureText(result.failure);
+    return result.detail.isEmpty() ? phrase : phrase + QStringLiteral(" (%1)").arg(result.detail);
+}
+
+WriteResult writeWholeFile(const QString &path, QByteArrayView bytes)
+{
+    ignoreFileSizeSignal();
+    const QString target = finalPath(path);
+    const QByteArray targetName = QFile::encodeName(target);
+    struct stat existing {};
+    const bool exists = ::stat(targetName.constData(), &existing) == 0;
+    if (exists && S_ISDIR(existing.st_mode))
+        return WriteResult::ofErrno(EISDIR);
+    // A device or pipe is never replaced by a plain file.
+    if (exists && !S_ISREG(existing.st_mode))
+        return WriteResult::failed(WriteFailure::Other, QStringLiteral("not a regular file"));
+
+    const QFileInfo info(target);
+    const QByteArray temporary
+        = temporaryPath(QFile::encodeName(info.absolutePath()), QFile::encodeName(info.fileName()));
+    // Until it has the old file's permission bits, a replacement is the owner's alone.
+    Descriptor file(openTemporary(temporary, exists ? 0600 : 0666));
+    if (file.get() < 0)
+        return WriteResult::ofErrno(errno);
+    int error = writeAll(file.get(), bytes);
+    if (!error && exists && ::fchmod(file.get(), existing.st_mode & 07777) != 0)
+        error = errno;
+    // A file system that cannot sync (EINVAL) still has the bytes.
+    if (!error && ::fsync(file.get()) != 0 && errno != EINVAL)
+        error = errno;
+    if (file.close() != 0 && !error && errno != EINTR)
+        error = errno;
+    if (!error && ::rename(temporary.constData(), targetName.constData()) != 0)
+        error = errno;
+    if (error) {
+        ::unlink(temporary.constData());
+        return WriteResult::ofErrno(error);
+    }
+    return {};
+}
+
+void ignoreFileSizeSignal()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
+ScopedWriteFault::ScopedWriteFault(qint64 bytesTaken, int error)
+{
+    Fault &f = fault();
+    f.bytesLeft = bytesTaken;
+    f.error = error;
+    f.active = true;
+}
+
+ScopedWriteFault::~ScopedWriteFault()
+{
+    fault().active = false;
+}
+
+} // namespace platform
