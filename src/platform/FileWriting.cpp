@@ -183,7 +183,7 @@ WriteResult writeWholeFile(const QString &path, QByteArrayView bytes)
     ignoreFileSizeSignal();
     const QString target = finalPath(path);
     const QByteArray targetName = QFile::encodeName(target);
-    struct stat existing {};
+    struct stat existing = {};
     const bool exists = ::stat(targetName.constData(), &existing) == 0;
     if (exists && S_ISDIR(existing.st_mode))
         return WriteResult::ofErrno(EISDIR);

@@ -1,7 +1,6 @@
 #include "toolkit/GifEncoder.h"
 #include "toolkit/ParallelParts.h"
 
-
 #include <gif_lib.h>
 #include <libimagequant.h>
 #include <omp.h>

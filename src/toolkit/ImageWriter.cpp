@@ -75,7 +75,8 @@ QByteArray encodeWithQt(const QImage &image, const char *format, int quality, in
         writer.setCompression(compression);
     if (!writer.write(image)) {
         if (error)
-            *error = QString::fromLatin1(format).toUpper() + QLatin1String(": ") + writer.errorString();
+            *error = QString::fromLatin1(format).toUpper() + QLatin1String(": ")
+                + writer.errorString();
         return {};
     }
     return data;
@@ -183,10 +184,9 @@ platform::WriteResult writeImageFile(const Picture &picture, const QString &path
             return WriteResult::failed(WriteFailure::EncoderFailed, QStringLiteral("no picture"));
         const QSize size = picture.image.size();
         if (!fitsFormat(size, *format))
-            return WriteResult::failed(WriteFailure::PictureTooLarge,
-                                       QStringLiteral("%1 x %2 pixels")
-                                           .arg(size.width())
-                                           .arg(size.height()));
+            return WriteResult::failed(
+                WriteFailure::PictureTooLarge,
+                QStringLiteral("%1 x %2 pixels").arg(size.width()).arg(size.height()));
         QString why;
         const QByteArray data = encodeImage(picture.image, *format, factor, &why);
         if (data.isEmpty())

@@ -13,8 +13,8 @@ platform::WriteResult AppDelegate::exportImages1(const Picture &picture, const Q
 }
 
 platform::WriteResult AppDelegate::exportImages(const QString &sourcePath,
-                                                const QString &targetPath, qint64 code,
-                                                QSizeF size, double quality)
+                                                const QString &targetPath, qint64 code, QSizeF size,
+                                                double quality)
 {
     Picture source = toolkit::pictureOfFile(sourcePath);
     const Picture resized = toolkit::resizeToSize(source, size);

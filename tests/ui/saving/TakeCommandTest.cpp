@@ -12,9 +12,12 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "platform/FileWriting.h"
 #include "shell/Localized.h"
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
 
 namespace {
 
@@ -113,17 +116,20 @@ TEST_F(TakeCommand, ShotThatCannotBeWrittenIsReported)
     {
         const char *what;
         std::function<void(AppDelegate &)> change;
+        const char *message = "statusMessageShotNotSaved";
     };
     const Case cases[] = {
         {"folder gone",
          [this](AppDelegate &d) {
              d.pathControl1->setText(folder.filePath(QStringLiteral("gone")));
-         }},
+         },
+         "statusMessageShotFolderGone"},
         {"folder gone, overwrite on",
          [this](AppDelegate &d) {
              d.pathControl1->setText(folder.filePath(QStringLiteral("gone")));
              d.writeButton1->setChecked(true);
-         }},
+         },
+         "statusMessageShotFolderGone"},
         // A loaded snapshot can bring back a name that the field check refuses.
         {"name with a slash",
          [](AppDelegate &d) { d.fileField1->setText(QStringLiteral("../escape")); }},
@@ -136,14 +142,63 @@ TEST_F(TakeCommand, ShotThatCannotBeWrittenIsReported)
         k.change(c());
         c().saveScreenshot();
         EXPECT_TRUE(c().statusLabel1->isVisibleTo(c().window)) << k.what;
-        EXPECT_EQ(c().statusLabel1->text(), localized(QStringLiteral("statusMessageShotNotSaved")))
-            << k.what;
+        EXPECT_EQ(c().statusLabel1->text(), localized(QLatin1String(k.message))) << k.what;
         EXPECT_EQ(c().statusLabel1->palette().color(QPalette::WindowText), QColor(Qt::red))
             << k.what;
         EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).isEmpty()) << k.what;
         EXPECT_FALSE(QFileInfo::exists(folder.filePath(QStringLiteral("escape.png")))) << k.what;
     }
     EXPECT_FALSE(localized(QStringLiteral("statusMessageShotNotSaved")).isEmpty());
+}
+
+// A write the disk refuses, over an older shot or under a new number, keeps the older shot
+// whole, adds no file and says why in the red status line.
+TEST_F(TakeCommand, ShotTheDiskRefusesSaysWhyAndKeepsTheOlderShot)
+{
+    struct Case
+    {
+        const char *what;
+        qint64 bytesTaken; // negative: no file can be made in the folder
+        int error;
+        const char *message;
+    };
+    const Case cases[] = {
+        {"disk full", 0, ENOSPC, "statusMessageShotNoSpace"},
+        {"disk full after some bytes", 100, ENOSPC, "statusMessageShotNoSpace"},
+        {"file-size limit", 50, EFBIG, "statusMessageShotFileTooLarge"},
+        {"folder refuses new files", -1, EACCES, "statusMessageShotNoPermission"},
+        {"input/output error", 10, EIO, "statusMessageShotNotSaved"},
+    };
+    const QString older = folder.filePath(QStringLiteral("shot.png"));
+    for (const bool overwrite : {true, false}) {
+        for (const Case &k : cases) {
+            SCOPED_TRACE(testing::Message() << k.what << (overwrite ? ", overwrite on" : ""));
+            SetUp();
+            {
+                QFile file(older);
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                file.write(QByteArray(80037, 'o'));
+            }
+            c().writeButton1->setChecked(overwrite);
+            c().statusLabel1->hide();
+            {
+                const platform::ScopedWriteFault fault(k.bytesTaken, k.error);
+                c().saveScreenshot();
+            }
+            EXPECT_TRUE(c().statusLabel1->isVisibleTo(c().window));
+            EXPECT_EQ(c().statusLabel1->text(), localized(QLatin1String(k.message)));
+            EXPECT_EQ(c().statusLabel1->palette().color(QPalette::WindowText), QColor(Qt::red));
+            EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+                      QStringList {QStringLiteral("shot.png")});
+            QFile file(older);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(file.readAll(), QByteArray(80037, 'o'));
+        }
+    }
+    for (const char *key : {"statusMessageShotNoSpace", "statusMessageShotNoPermission",
+                            "statusMessageShotFolderGone", "statusMessageShotFileTooLarge",
+                            "statusMessageShotPictureTooLarge", "statusMessageShotNotEncoded"})
+        EXPECT_NE(localized(QLatin1String(key)), QLatin1String(key)) << key;
 }
 
 TEST_F(TakeCommand, MainWindowComesBackAfterADelayedShotThatFailed)

@@ -146,22 +146,9 @@ TEST_F(FileWriting, refusalsOfTheSystemAreNamed)
     EXPECT_TRUE(entries(path(QStringLiteral("folder"))).isEmpty());
 }
 
-TEST_F(FileWriting, aLinkIsFollowedAndThePermissionBitsKept)
-{
-    const QString target = path(QStringLiteral("real.xml"));
-    ASSERT_TRUE(put(target, "old"));
-    ASSERT_TRUE(QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner));
-    ASSERT_TRUE(QFile::link(target, path(QStringLiteral("link.xml"))));
-    ASSERT_TRUE(platform::writeWholeFile(path(QStringLiteral("link.xml")), "new").ok());
-    EXPECT_EQ(readAll(target), "new");
-    EXPECT_TRUE(QFileInfo(path(QStringLiteral("link.xml"))).isSymLink());
-    struct stat info {};
-    ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &info), 0);
-    EXPECT_EQ(info.st_mode & 07777, 0600u);
-}
-
-// The writer's road is a new file renamed over the old one, so the folder's rights decide. Root
-// passes every permission check: as root the check runs in a child as an ordinary user.
+// The writer's road is a new file renamed over the old one, so the folder's rights decide; a link
+// is followed to the file it names. Root passes every permission check: as root the check runs
+// in a child as an ordinary user.
 TEST_F(FileWriting, theFoldersRightsDecideNotTheFilesOwn)
 {
     uid_t user = geteuid();
@@ -185,6 +172,8 @@ TEST_F(FileWriting, theFoldersRightsDecideNotTheFilesOwn)
                           group),
                   0);
     }
+    ASSERT_TRUE(
+        QFile::link(open + QStringLiteral("/shot.png"), open + QStringLiteral("/link.png")));
     ASSERT_TRUE(QFile::setPermissions(closed, QFile::ReadOwner | QFile::ExeOwner));
     ASSERT_EQ(::chmod(QFile::encodeName(m_dir.path()).constData(), 0755), 0);
 
@@ -194,7 +183,7 @@ TEST_F(FileWriting, theFoldersRightsDecideNotTheFilesOwn)
         if (geteuid() == 0 && (setgid(group) != 0 || setuid(user) != 0))
             return 9;
         const WriteResult replaced
-            = platform::writeWholeFile(open + QStringLiteral("/shot.png"), "new");
+            = platform::writeWholeFile(open + QStringLiteral("/link.png"), "new");
         if (!replaced.ok()) {
             std::fprintf(stderr, "%s\n", qPrintable(platform::describe(replaced)));
             return 1;
@@ -205,9 +194,10 @@ TEST_F(FileWriting, theFoldersRightsDecideNotTheFilesOwn)
     });
     EXPECT_EQ(outcome, 0);
     EXPECT_EQ(readAll(open + QStringLiteral("/shot.png")), "new");
-    struct stat info {};
+    struct stat info = {};
     ASSERT_EQ(::stat(QFile::encodeName(open + QStringLiteral("/shot.png")).constData(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0440u) << "the replacement stays read-only";
+    EXPECT_TRUE(QFileInfo(open + QStringLiteral("/link.png")).isSymLink());
     EXPECT_EQ(readAll(closed + QStringLiteral("/shot.png")), "old");
     EXPECT_EQ(entries(closed), QStringList {QStringLiteral("shot.png")});
     QFile::setPermissions(closed, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);

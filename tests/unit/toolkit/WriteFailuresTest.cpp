@@ -117,8 +117,7 @@ TEST(FullDisk, everyWriteFailsAndTheOldFilesStayWhole)
             if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
                 return 79;
             const QByteArray block(4096, 'f');
-            while (filler.write(block) == block.size()) {
-            }
+            while (filler.write(block) == block.size()) { }
         }
         int wrong = 0;
         // A small new shot (a few hundred bytes, under any write buffer) and a large one.
@@ -160,7 +159,8 @@ TEST(FileSizeLimit, everyFormatFailsCleanlyAndTheOldFileStays)
     ASSERT_TRUE(dir.isValid());
     const Picture picture = noise({64, 64});
     for (qint64 code = 1; code <= 6; ++code) {
-        const QString target = dir.filePath(QStringLiteral("old.") + extensionForFormat(*formatForCode(code)));
+        const QString target
+            = dir.filePath(QStringLiteral("old.") + extensionForFormat(*formatForCode(code)));
         ASSERT_TRUE(writeImageFile(noise({90, 90}), target, code, 1.0));
         const QByteArray before = readAll(target);
         const ChildOutcome outcome = inChild([&] {
@@ -172,8 +172,8 @@ TEST(FileSizeLimit, everyFormatFailsCleanlyAndTheOldFileStays)
             return writeImageFile(picture, target, code, 1.0) ? 1 : 0;
         });
         SCOPED_TRACE(testing::Message() << "format code " << code);
-        EXPECT_EQ(outcome.code, 0) << (outcome.code == -SIGXFSZ ? "killed by the limit" : "")
-                                   << outcome.log;
+        EXPECT_EQ(outcome.code, 0)
+            << (outcome.code == -SIGXFSZ ? "killed by the limit" : "") << outcome.log;
         EXPECT_EQ(countOf(outcome.log, std::strerror(EFBIG)), 1) << outcome.log;
         EXPECT_EQ(readAll(target), before);
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), int(code))
