@@ -1,5 +1,6 @@
 // Writes that the disk or the system refuses: a full file system, a file-size limit, a picture
 // larger than its format. Each fails, says why, and leaves the old file whole.
+#include "platform/FileWriting.h"
 #include "platform/KeyedArchive.h"
 #include "platform/PropertyList.h"
 #include "toolkit/ImageWriter.h"
@@ -178,5 +179,56 @@ TEST(FileSizeLimit, everyFormatFailsCleanlyAndTheOldFileStays)
         EXPECT_EQ(readAll(target), before);
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), int(code))
             << "no temporary file is left behind";
+    }
+}
+
+// Why the image writer failed comes back in its result and is logged once, naming the path.
+TEST(ImageWriterFailures, eachReasonIsReturnedAndLoggedOnce)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    using platform::WriteFailure;
+    struct Case
+    {
+        const char *what;
+        Picture picture;
+        qint64 code;
+        QString target;
+        qint64 bytesTaken; // with a fault of this many bytes; 0: no fault
+        int error;
+        WriteFailure failure;
+    };
+    const QString shot = dir.filePath(QStringLiteral("shot.png"));
+    const Picture small = noise({16, 16});
+    const Case cases[] = {
+        {"disk full", small, 5, shot, 1, ENOSPC, WriteFailure::NoSpace},
+        {"no permission", small, 5, shot, -1, EACCES, WriteFailure::NoPermission},
+        {"folder gone", small, 5, dir.filePath(QStringLiteral("gone/shot.png")), 0, 0,
+         WriteFailure::FolderMissing},
+        {"file too large", small, 6, shot, 20, EFBIG, WriteFailure::FileTooLarge},
+        {"wider than GIF holds", Picture::fromImage(QImage(65536, 1, QImage::Format_RGB32)), 2,
+         shot, 0, 0, WriteFailure::PictureTooLarge},
+        {"wider than JPEG holds", Picture::fromImage(QImage(65501, 1, QImage::Format_RGB32)), 3,
+         shot, 0, 0, WriteFailure::PictureTooLarge},
+        {"no picture", Picture(), 5, shot, 0, 0, WriteFailure::EncoderFailed},
+        {"no format", small, 7, shot, 0, 0, WriteFailure::EncoderFailed},
+    };
+    for (const Case &c : cases) {
+        ::testing::internal::CaptureStderr();
+        platform::WriteResult result;
+        if (c.error) {
+            const platform::ScopedWriteFault fault(c.bytesTaken, c.error);
+            result = writeImageFile(c.picture, c.target, c.code, 1.0);
+        } else {
+            result = writeImageFile(c.picture, c.target, c.code, 1.0);
+        }
+        const std::string log = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(result.failure, c.failure) << c.what;
+        if (c.error) {
+            EXPECT_EQ(result.detail, QString::fromLocal8Bit(std::strerror(c.error))) << c.what;
+        }
+        EXPECT_EQ(countOf(log, "\n"), 1) << c.what << ": " << log;
+        EXPECT_EQ(countOf(log, qPrintable(c.target)), 1) << c.what << ": " << log;
+        EXPECT_FALSE(QFile::exists(shot)) << c.what;
     }
 }
