@@ -83,11 +83,6 @@ void AppDelegate::windowDidExitFullscreen(QObject *)
 
 void AppDelegate::setMiddleViewPostion()
 {
-    // The middle column is placed by hand, not by the row's layout: it is made as wide as its
-    // contents need (its pop-ups show their longest items), then centred.
-    const int needed = middleView1->minimumSizeHint().width();
-    if (middleView1->width() < needed)
-        middleView1->resize(needed, middleView1->height());
     const double x = shell::middleViewX(parentView1->width(), leftView1->width(),
                                         rightView1->width(), middleView1->width());
     // Widgets sit on whole points: a half point goes to the nearer one (up on a tie).
