@@ -2,6 +2,7 @@
 
 #include "toolkit/Checks.h"
 
+#include <QDir>
 #include <QStandardPaths>
 
 namespace toolkit {
@@ -13,9 +14,14 @@ bool isComponent(const QString &name)
     return fitsPathComponent(name) && name != QLatin1String(".") && name != QLatin1String("..");
 }
 
+// A relative data home counts as unset, as the base-directory rules have it: taken as it is, it
+// would put the app folder below whatever folder the program happened to be started in.
 QString dataFolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (!folder.isEmpty() && QDir::isAbsolutePath(folder))
+        return folder;
+    return QDir::cleanPath(QDir::homePath() + QStringLiteral("/.local/share"));
 }
 
 } // namespace

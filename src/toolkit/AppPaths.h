@@ -7,9 +7,9 @@
 // again, so a changed application name or data home shows at once.
 namespace toolkit {
 
-// The user's data folder ($XDG_DATA_HOME, else ~/.local/share) plus the application name; the
-// empty text when there is no data folder or the name cannot be one path component (empty,
-// ".", "..", holding "/" or NUL), so no path ever lands outside the app folder.
+// The user's data folder ($XDG_DATA_HOME when it is an absolute path, else ~/.local/share) plus
+// the application name; the empty text when the name cannot be one path component (empty, ".",
+// "..", holding "/" or NUL), so no path ever lands outside the app folder.
 QString appFolder(const QString &appName);
 // The app folder plus one entry name; the empty text when appFolder() is empty.
 QString appEntryPath(const QString &appName, const QString &entry);

@@ -70,4 +70,7 @@ void AppDelegate::makeStartPopup()
 {
     for (const QString &key : capture::cornerTitleKeys())
         startPButton1->addItem(localized(key));
+    // A pop-up reckons its minimum size before it has items, and the layout may narrow it down
+    // to that: keep it as wide as its longest corner name.
+    startPButton1->setMinimumWidth(startPButton1->sizeHint().width());
 }

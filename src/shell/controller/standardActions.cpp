@@ -4,10 +4,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFontDatabase>
+#include <QGridLayout>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPageSetupDialog>
+#include <QStyle>
 #include <QToolBar>
 
 #include "shell/EditCommands.h"
@@ -33,14 +36,33 @@ void onFocusedField(QAction *item, void (*command)(QLineEdit *))
     });
 }
 
+// The About box: the name and version beside the application's icon. A message box is only as
+// wide as its text, and the window manager would cut the title in its bar down to a few
+// letters: the box keeps room for the title in a bold face beside the bar's icon and buttons.
+void showAboutBox(QWidget *window, const QString &name, const QString &version)
+{
+    QMessageBox box(QMessageBox::NoIcon, name, QStringLiteral("%1 %2").arg(name, version),
+                    QMessageBox::Ok, window);
+    const QIcon icon = box.windowIcon();
+    box.setIconPixmap(icon.pixmap(icon.actualSize(QSize(64, 64))));
+    QFont titleFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    titleFont.setBold(true);
+    const int bar = box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
+    const int titleRoom = QFontMetrics(titleFont).horizontalAdvance(name) + 6 * bar;
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout())) {
+        grid->addItem(new QSpacerItem(titleRoom, 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
+    box.exec();
+}
+
 } // namespace
 
 void AppDelegate::connectStandardActions()
 {
     // Application menu.
-    connect(appAbout, &QAction::triggered, this, [this] {
-        QMessageBox::about(window, appName, QStringLiteral("%1 %2").arg(appName, appVersion));
-    });
+    connect(appAbout, &QAction::triggered, this,
+            [this] { showAboutBox(window, appName, appVersion); });
     connect(appHideapp, &QAction::triggered, this, [] {
         for (QWidget *shown : shownWindows())
             shown->showMinimized();

@@ -128,6 +128,10 @@ void AppDelegate::applicationWillFinishLaunching()
     //     (the path and its warning image, the check-box titles).
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     backgroundview10->refresh();
+    // The middle column is placed by hand, outside the row's layout: it is made as wide as its
+    // filled pop-ups need before it is centred.
+    middleView1->resize(std::max(middleView1->width(), middleView1->minimumSizeHint().width()),
+                        middleView1->height());
     setMiddleViewPostion();
 
     // 13. First preview, made here so that it fits the pane the window shows.

@@ -18,8 +18,8 @@
 #include "shell/Localized.h"
 #include "store/FolderRecord.h"
 #include "store/SettingsDatabase.h"
-#include "store/controller/StoreControls.h"
 #include "store/StoreDialogs.h"
+#include "store/controller/StoreControls.h"
 
 namespace {
 
@@ -78,7 +78,9 @@ void AppDelegate::openPreferences()
         auto *layout = new QVBoxLayout(sheet);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(accessoryView1p);
-        sheet->resize(620, 444);
+        // As large as its contents ask for, so that no field or button is squeezed below the
+        // height of its text.
+        sheet->adjustSize();
         preferenceSheet = sheet;
         preferenceView = accessoryView1p;
     }

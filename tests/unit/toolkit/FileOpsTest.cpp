@@ -47,6 +47,34 @@ TEST(AppPaths, nothingIsCached)
     EXPECT_EQ(appEntryPath("Two", "Settings"), second + "/Two/Settings");
 }
 
+// Only an absolute data home is used; an empty or relative one stands for ~/.local/share.
+TEST(AppPaths, aRelativeDataHomeIsIgnored)
+{
+    const QString home = QDir::cleanPath(testsupport::freshDataHome() + "/../..");
+    const QString fallback = home + "/.local/share/PointerShot";
+    const struct
+    {
+        QByteArray dataHome;
+        QString folder;
+    } cases[] = {
+        {"relative/data", fallback},
+        {"data", fallback},
+        {"./data", fallback},
+        {"../data", fallback},
+        {"", fallback},
+        {(home + "/elsewhere").toLocal8Bit(), home + "/elsewhere/PointerShot"},
+    };
+    for (const auto &c : cases) {
+        const testsupport::ScopedEnvironment dataHome("XDG_DATA_HOME", c.dataHome);
+        const std::string folder = c.folder.toStdString();
+        EXPECT_EQ(appFolder("PointerShot").toStdString(), folder) << c.dataHome.constData();
+        EXPECT_EQ(appEntryPath("PointerShot", "Settings").toStdString(), folder + "/Settings")
+            << c.dataHome.constData();
+        EXPECT_EQ(applicationDataDirectory("PointerShot").toLocalFile().toStdString(), folder)
+            << c.dataHome.constData();
+    }
+}
+
 TEST(AppPaths, aNameThatIsNoFolderNameGivesNoPath)
 {
     testsupport::freshDataHome();
