@@ -54,17 +54,15 @@ void showInFileManager(const QString &folder, FolderView view, QObject *context,
         return;
     }
     // Owned by context until the answer came, so a window that is gone hears nothing.
-    auto *watcher
-        = new QDBusPendingCallWatcher(bus.asyncCall(showRequest(QUrl::fromLocalFile(folder), view)),
-                                      context);
+    auto *watcher = new QDBusPendingCallWatcher(
+        bus.asyncCall(showRequest(QUrl::fromLocalFile(folder), view)), context);
     QObject::connect(watcher, &QDBusPendingCallWatcher::finished, context,
                      [folder, view, openUrl, failed](QDBusPendingCallWatcher *answered) {
                          answered->deleteLater();
                          if (!answered->isError())
                              return;
-                         platform::logMessage(
-                             QStringLiteral("the file manager did not show %1: %2")
-                                 .arg(folder, answered->error().message()));
+                         platform::logMessage(QStringLiteral("the file manager did not show %1: %2")
+                                                  .arg(folder, answered->error().message()));
                          openInstead(folder, view, openUrl, failed);
                      });
 }

@@ -100,8 +100,7 @@ public:
                           std::move(failed));
     }
 
-    void revealFolder(QWidget *window, const QString &path,
-                      std::function<void()> failed) override
+    void revealFolder(QWidget *window, const QString &path, std::function<void()> failed) override
     {
         showInFileManager(path, FolderView::Selected, window, &QDesktopServices::openUrl,
                           std::move(failed));

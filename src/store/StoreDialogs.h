@@ -41,8 +41,7 @@ public:
     // The file manager shows the folder itself, or the folder selected inside its parent. Both
     // return before it answers; failed runs later when nothing could show the folder, unless
     // window is gone by then.
-    virtual void openFolder(QWidget *window, const QString &path, std::function<void()> failed)
-        = 0;
+    virtual void openFolder(QWidget *window, const QString &path, std::function<void()> failed) = 0;
     virtual void revealFolder(QWidget *window, const QString &path, std::function<void()> failed)
         = 0;
 };

@@ -102,17 +102,19 @@ TEST(ShowFolder, AsksTheFileManagerThenTheDesktopThenTellsTheUser)
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
         EXPECT_TRUE(settles);
 
-        EXPECT_EQ(fileManager ? fileManager->requests : QStringList(),
-                  c.request.isEmpty() ? QStringList() : QStringList {c.request + u' ' + uri});
-        QList<QUrl> opened;
+        EXPECT_EQ((fileManager ? fileManager->requests : QStringList()).join(u'|').toStdString(),
+                  (c.request.isEmpty() ? QString() : c.request + u' ' + uri).toStdString());
+        QStringList opened, expected;
+        for (const QUrl &url : handler.opened)
+            opened << url.toString();
         if (c.parentOpened)
-            opened << QUrl::fromLocalFile(QDir::homePath());
+            expected << QUrl::fromLocalFile(QDir::homePath()).toString();
         if (c.folderOpened)
-            opened << QUrl::fromLocalFile(shots);
-        EXPECT_EQ(handler.opened, opened);
+            expected << QUrl::fromLocalFile(shots).toString();
+        EXPECT_EQ(opened.join(u'|').toStdString(), expected.join(u'|').toStdString());
         EXPECT_EQ(!d.statusLabel1->isHidden(), c.message);
         if (c.message) {
-            EXPECT_EQ(d.statusLabel1->text(), notShown);
+            EXPECT_EQ(d.statusLabel1->text().toStdString(), notShown.toStdString());
             EXPECT_EQ(d.statusLabel1->palette().color(QPalette::WindowText), QColor(Qt::red));
         }
     }

@@ -14,9 +14,10 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
-using storetest::FakeFileManager;
 using store::FolderView;
+using storetest::FakeFileManager;
 
 namespace {
 
@@ -24,7 +25,8 @@ namespace {
 struct ShownFolder
 {
     QString path = QDir::homePath() + QStringLiteral("/Shots \u00e9t\u00e9");
-    QString uri = QStringLiteral("file://") + QDir::homePath() + QStringLiteral("/Shots%20%C3%A9t%C3%A9");
+    QString uri
+        = QStringLiteral("file://") + QDir::homePath() + QStringLiteral("/Shots%20%C3%A9t%C3%A9");
     ShownFolder() { QDir().mkpath(path); }
 };
 
@@ -49,6 +51,20 @@ struct Outcome
     }
 };
 
+// Lists as one text each, so that a failure reads.
+std::string text(const QStringList &items)
+{
+    return items.join(QLatin1String(" | ")).toStdString();
+}
+
+std::string text(const QList<QUrl> &urls)
+{
+    QStringList items;
+    for (const QUrl &url : urls)
+        items << url.toString();
+    return text(items);
+}
+
 bool requestPending(const QObject &context)
 {
     return !context.findChildren<QDBusPendingCallWatcher *>().isEmpty();
@@ -70,21 +86,56 @@ TEST(FileManagerRequest, AsksTheFileManagerOrOpensTheFolderInstead)
         QList<QUrl> opened;
         int failures;
     } cases[] = {
-        {"shown opened", A::Done, FolderView::Opened, true,
-         QStringLiteral("ShowFolders ") + folder.uri, {}, 0},
-        {"shown selected", A::Done, FolderView::Selected, true,
-         QStringLiteral("ShowItems ") + folder.uri, {}, 0},
-        {"refused opened", A::Error, FolderView::Opened, true,
-         QStringLiteral("ShowFolders ") + folder.uri, {itself}, 0},
-        {"refused selected", A::Error, FolderView::Selected, true,
-         QStringLiteral("ShowItems ") + folder.uri, {parent}, 0},
+        {"shown opened",
+         A::Done,
+         FolderView::Opened,
+         true,
+         QStringLiteral("ShowFolders ") + folder.uri,
+         {},
+         0},
+        {"shown selected",
+         A::Done,
+         FolderView::Selected,
+         true,
+         QStringLiteral("ShowItems ") + folder.uri,
+         {},
+         0},
+        {"refused opened",
+         A::Error,
+         FolderView::Opened,
+         true,
+         QStringLiteral("ShowFolders ") + folder.uri,
+         {itself},
+         0},
+        {"refused selected",
+         A::Error,
+         FolderView::Selected,
+         true,
+         QStringLiteral("ShowItems ") + folder.uri,
+         {parent},
+         0},
         {"no file manager, opened", std::nullopt, FolderView::Opened, true, QString(), {itself}, 0},
-        {"no file manager, selected", std::nullopt, FolderView::Selected, true, QString(),
-         {parent}, 0},
-        {"no file manager, no handler", std::nullopt, FolderView::Selected, false, QString(),
-         {parent}, 1},
-        {"refused, no handler", A::Error, FolderView::Opened, false,
-         QStringLiteral("ShowFolders ") + folder.uri, {itself}, 1},
+        {"no file manager, selected",
+         std::nullopt,
+         FolderView::Selected,
+         true,
+         QString(),
+         {parent},
+         0},
+        {"no file manager, no handler",
+         std::nullopt,
+         FolderView::Selected,
+         false,
+         QString(),
+         {parent},
+         1},
+        {"refused, no handler",
+         A::Error,
+         FolderView::Opened,
+         false,
+         QStringLiteral("ShowFolders ") + folder.uri,
+         {itself},
+         1},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -96,14 +147,13 @@ TEST(FileManagerRequest, AsksTheFileManagerOrOpensTheFolderInstead)
         QObject context;
         Outcome outcome;
         outcome.openSucceeds = c.openSucceeds;
-        store::showInFileManager(folder.path, c.view, &context, outcome.opener(),
-                                 outcome.failed());
+        store::showInFileManager(folder.path, c.view, &context, outcome.opener(), outcome.failed());
         // Nothing stands in before the bus has answered.
         EXPECT_TRUE(outcome.opened.isEmpty());
         EXPECT_TRUE(QTest::qWaitFor([&] { return !requestPending(context); }, 5000));
-        EXPECT_EQ(fileManager ? fileManager->requests : QStringList(),
-                  c.request.isEmpty() ? QStringList() : QStringList {c.request});
-        EXPECT_EQ(outcome.opened, c.opened);
+        EXPECT_EQ(text(fileManager ? fileManager->requests : QStringList()),
+                  c.request.toStdString());
+        EXPECT_EQ(text(outcome.opened), text(c.opened));
         EXPECT_EQ(outcome.failures, c.failures);
     }
 }
@@ -135,7 +185,8 @@ TEST(FileManagerRequest, TheCallerDoesNotWaitForTheAnswer)
 
     ASSERT_TRUE(fileManager.release());
     EXPECT_TRUE(QTest::qWaitFor([&] { return !requestPending(context); }, 5000));
-    EXPECT_EQ(fileManager.requests, QStringList {QStringLiteral("ShowItems ") + folder.uri});
+    EXPECT_EQ(text(fileManager.requests),
+              (QStringLiteral("ShowItems ") + folder.uri).toStdString());
     EXPECT_TRUE(outcome.opened.isEmpty());
     EXPECT_EQ(outcome.failures, 0);
 }
