@@ -103,10 +103,6 @@ TEST(PaintedPreview, ShowsTheMainWindowAsPainted)
             = onPane(*d.displayview,
                      d.window->geometry() & QGuiApplication::primaryScreen()->geometry())
             & made.image.rect();
-        if (qEnvironmentVariableIsSet("PAINTED_PREVIEW_DUMP")) {
-            made.image.save(QStringLiteral("/tmp/sp/made-%1.png").arg(QLatin1String(c.name)));
-            settled.image.save(QStringLiteral("/tmp/sp/settled-%1.png").arg(QLatin1String(c.name)));
-        }
         // The pane shows the preview before it, so it differs between the two.
         const QRect pane
             = onPane(*d.displayview,
