@@ -570,6 +570,11 @@ public:
     // (capture/controller/preview.cpp).
     void requestPreview();
     QPointer<QTimer> previewRequestTimer;
+    // One setPreview once the main window's pending paint is on the screen, so that the capture
+    // shows the window as painted (start-up, resizes, full screen); requests while one is
+    // pending add nothing (capture/controller/preview.cpp).
+    void requestPaintedPreview();
+    bool isPaintedPreviewPending = false;
     void takeScreenshot();
     // The clip check and the validations the store runs after applying stored values.
     bool canClip();

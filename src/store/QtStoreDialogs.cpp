@@ -1,6 +1,6 @@
 #include "store/StoreDialogs.h"
 
-#include "platform/Log.h"
+#include "store/FileManagerRequest.h"
 
 #include <QDesktopServices>
 #include <QDialog>
@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QUrl>
@@ -24,26 +23,6 @@ namespace {
 // The result codes of the two buttons of a question.
 constexpr int firstButtonCode = 1000;
 constexpr int secondButtonCode = 1001;
-
-// Asks the desktop's file manager to show an item selected; false where no file manager
-// answers on the session bus.
-bool showItemInFileManager(const QString &path)
-{
-    const QString sender = QStandardPaths::findExecutable(QStringLiteral("dbus-send"));
-    if (sender.isEmpty())
-        return false;
-    QProcess call;
-    call.start(
-        sender,
-        {QStringLiteral("--session"), QStringLiteral("--print-reply"),
-         QStringLiteral("--dest=org.freedesktop.FileManager1"),
-         QStringLiteral("--type=method_call"), QStringLiteral("/org/freedesktop/FileManager1"),
-         QStringLiteral("org.freedesktop.FileManager1.ShowItems"),
-         QStringLiteral("array:string:") + QString::fromUtf8(QUrl::fromLocalFile(path).toEncoded()),
-         QStringLiteral("string:")});
-    return call.waitForFinished(3000) && call.exitStatus() == QProcess::NormalExit
-        && call.exitCode() == 0;
-}
 
 class QtDialogs : public StoreDialogs
 {
@@ -115,20 +94,16 @@ public:
         box->open();
     }
 
-    void openFolder(const QString &path) override
+    void openFolder(QWidget *window, const QString &path, std::function<void()> failed) override
     {
-        if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
-            platform::logMessage(QStringLiteral("no file manager opened %1").arg(path));
+        showInFileManager(path, FolderView::Opened, window, &QDesktopServices::openUrl,
+                          std::move(failed));
     }
 
-    void revealFolder(const QString &path) override
+    void revealFolder(QWidget *window, const QString &path, std::function<void()> failed) override
     {
-        if (showItemInFileManager(path))
-            return;
-        // Without a file manager interface: show the parent folder instead.
-        const QString parent = QFileInfo(path).absolutePath();
-        if (!QDesktopServices::openUrl(QUrl::fromLocalFile(parent)))
-            platform::logMessage(QStringLiteral("no file manager showed %1").arg(path));
+        showInFileManager(path, FolderView::Selected, window, &QDesktopServices::openUrl,
+                          std::move(failed));
     }
 };
 

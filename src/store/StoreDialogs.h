@@ -38,9 +38,12 @@ public:
                              std::function<void(int returnCode)> answered)
         = 0;
 
-    // The file manager shows the folder itself, or the folder selected inside its parent.
-    virtual void openFolder(const QString &path) = 0;
-    virtual void revealFolder(const QString &path) = 0;
+    // The file manager shows the folder itself, or the folder selected inside its parent. Both
+    // return before it answers; failed runs later when nothing could show the folder, unless
+    // window is gone by then.
+    virtual void openFolder(QWidget *window, const QString &path, std::function<void()> failed) = 0;
+    virtual void revealFolder(QWidget *window, const QString &path, std::function<void()> failed)
+        = 0;
 };
 
 std::shared_ptr<StoreDialogs> qtStoreDialogs();

@@ -4,10 +4,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QMainWindow>
 #include <QTimer>
 
 #include "capture/DecorationControls.h"
 #include "capture/PreviewPicture.h"
+#include "shell/PaintedWindow.h"
 #include "toolkit/PictureOps.h"
 #include "views/ColorWell.h"
 #include "views/displayView.h"
@@ -45,6 +47,17 @@ void AppDelegate::requestPreview()
     // Pending already: the rebuild to come reads the controls as they are then.
     if (!previewRequestTimer->isActive())
         previewRequestTimer->start();
+}
+
+void AppDelegate::requestPaintedPreview()
+{
+    if (isPaintedPreviewPending)
+        return;
+    isPaintedPreviewPending = true;
+    shell::afterWindowPainted(window, [this] {
+        isPaintedPreviewPending = false;
+        setPreview();
+    });
 }
 
 bool AppDelegate::validatePreview()

@@ -134,8 +134,9 @@ void AppDelegate::applicationWillFinishLaunching()
                         middleView1->height());
     setMiddleViewPostion();
 
-    // 13. First preview, made here so that it fits the pane the window shows.
-    setPreview();
+    // 13. First preview, once the window is painted on the screen, so that it fits the pane the
+    //     window shows and pictures the window as it is.
+    requestPaintedPreview();
 
     // 20.
     isWindowOpen = true;

@@ -53,7 +53,7 @@ void AppDelegate::windowDidEndLiveResize(QObject *)
 
 void AppDelegate::windowDidReize(QObject *)
 {
-    setPreview();
+    requestPaintedPreview();
     backgroundview10->refresh();
     setMiddleViewPostion();
 }
@@ -69,7 +69,7 @@ void AppDelegate::windowWillClose(QObject *)
 
 void AppDelegate::windowDidEnterFullscreen(QObject *)
 {
-    setPreview();
+    requestPaintedPreview();
     backgroundview10->refresh();
 }
 
@@ -77,7 +77,7 @@ void AppDelegate::windowWillExitFullscreen(QObject *) { }
 
 void AppDelegate::windowDidExitFullscreen(QObject *)
 {
-    setPreview();
+    requestPaintedPreview();
     backgroundview10->refresh();
 }
 

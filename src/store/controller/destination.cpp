@@ -7,17 +7,21 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QTimer>
 
 #include "platform/Bookmark.h"
 #include "shell/Localized.h"
 #include "store/FolderRecord.h"
 #include "store/SettingsDatabase.h"
 #include "store/StoreDialogs.h"
+#include "store/controller/StoreControls.h"
 
 namespace {
 
 // Written with escapes so that no compiler reads "??/" as a trigraph.
 const QString placeholder = QStringLiteral("/Users/\?\?\?/\?\?\?");
+
+constexpr int notShownMessageMs = 4000;
 
 } // namespace
 
@@ -82,10 +86,16 @@ void AppDelegate::show1Clicked(QObject *)
     const QString path = pathControl1->text();
     if (path.isEmpty() || path == placeholder || !fileExists(path))
         return;
+    // Nothing showed the folder: said in red, as the other failures are.
+    const auto notShown = [this] {
+        store::showStatus(statusLabel1, localized(QStringLiteral("statusMessageFolderNotShown")), 1,
+                          0, 0);
+        QTimer::singleShot(notShownMessageMs, this, &AppDelegate::hideStatus1a);
+    };
     if (generalCheckbox05p->isChecked())
-        storeDialogs().openFolder(path);
+        storeDialogs().openFolder(window, path, notShown);
     else
-        storeDialogs().revealFolder(path);
+        storeDialogs().revealFolder(window, path, notShown);
 }
 
 void AppDelegate::format1Selected(QObject *)

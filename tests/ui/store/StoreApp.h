@@ -29,8 +29,14 @@ public:
                                         const QString &, bool) override;
     void askQuestion(QWidget *, const QString &message, const QString &, const QString &,
                      std::function<void(int)> answered) override;
-    void openFolder(const QString &path) override { opened << path; }
-    void revealFolder(const QString &path) override { revealed << path; }
+    void openFolder(QWidget *, const QString &path, std::function<void()>) override
+    {
+        opened << path;
+    }
+    void revealFolder(QWidget *, const QString &path, std::function<void()>) override
+    {
+        revealed << path;
+    }
 
     // Gives the held question its answer (1000, 1001); false when none is up.
     bool answer(int returnCode);
