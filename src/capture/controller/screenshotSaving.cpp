@@ -100,6 +100,7 @@ bool writeNumbered(AppDelegate &c, const Picture &picture, const capture::ShotNa
         reportShotFailure(c, wanted, QStringLiteral("the destination folder does not exist"));
         return false;
     }
+    capture::removeAbandonedShotFiles(name.folder);
     const QString temporary = capture::temporaryShotPath(name.folder);
     if (!c.exportImages1(picture, temporary, format.code, picture.size, quality)) {
         QFile::remove(temporary);
