@@ -5,6 +5,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
+
+#include "platform/Log.h"
+#include "toolkit/Leftovers.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -80,6 +84,27 @@ QString temporaryShotPath(const QString &folder)
                 .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0')));
         if (!QFileInfo(candidate).exists() && !QFileInfo(candidate).isSymLink())
             return candidate;
+    }
+}
+
+void removeAbandonedShotFiles(const QString &folder)
+{
+    // temporaryShotPath's names, and the image writer's own temporary beside one where the file
+    // system cannot make unnamed files (six letters appended).
+    static const QRegularExpression written(
+        QStringLiteral("^\\.shot-([0-9]{1,10})-[0-9a-f]{16}\\.part(\\.[A-Za-z]{6})?$"));
+    const QDir dir(folder);
+    const QStringList names
+        = dir.entryList({QStringLiteral(".shot-*")}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : names) {
+        const QRegularExpressionMatch match = written.match(name);
+        const QString path = dir.filePath(name);
+        if (!match.hasMatch() || toolkit::processRuns(match.captured(1).toLongLong())
+            || !toolkit::isOwnFile(path))
+            continue;
+        if (QFile::remove(path))
+            platform::logMessage(
+                QStringLiteral("removed %1, left by a shot that was never finished").arg(path));
     }
 }
 

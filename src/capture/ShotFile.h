@@ -48,6 +48,10 @@ QString shotNumberText(qint64 number);
 // and not made yet (the writer makes it with the usual permissions).
 QString temporaryShotPath(const QString &folder);
 
+// Removes the files temporaryShotPath names in the folder whose process no longer runs: what a
+// write killed halfway left. Another user's files, links and other names are kept.
+void removeAbandonedShotFiles(const QString &folder);
+
 // The first number, from 0 (or from 1 when always numbering), whose path does not exist.
 qint64 firstFreeNumber(const ShotName &name, bool alwaysNumber,
                        const std::function<bool(const QString &)> &exists);

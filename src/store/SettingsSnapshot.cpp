@@ -4,9 +4,13 @@
 #include "platform/PropertyList.h"
 #include "store/FileMoves.h"
 #include "store/StoredNumbers.h"
+#include "toolkit/Leftovers.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QUuid>
 #include <QVariantList>
 
@@ -169,12 +173,55 @@ DecodedSnapshot readSnapshot(const QString &settingsFolder)
     return read;
 }
 
+namespace {
+
+// A staging folder of an earlier version has no process id in its name; it only lived while one
+// save ran, so a day after its last change nobody writes there.
+constexpr qint64 unnamedStagingAgeSeconds = 24 * 60 * 60;
+
+// Removes the staging folders of earlier saves that never finished (the process was killed):
+// those whose process no longer runs and, from earlier versions, those a day old; in either case
+// only a folder of this user that nobody holds locked.
+void removeAbandonedStaging(const QString &settingsFolder)
+{
+    const QFileInfo folder(settingsFolder);
+    const QString base = QRegularExpression::escape(folder.fileName());
+    const QRegularExpression named(
+        QStringLiteral("^%1\\.new-([0-9]{1,10})-[0-9a-f]{8}$").arg(base));
+    const QRegularExpression unnamed(QStringLiteral("^%1\\.new-[0-9a-f]{8}$").arg(base));
+    const QDir parent = folder.dir();
+    const QStringList names
+        = parent.entryList(QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString &name : names) {
+        const QString path = parent.filePath(name);
+        const QRegularExpressionMatch match = named.match(name);
+        bool abandoned = false;
+        if (match.hasMatch())
+            abandoned = !toolkit::processRuns(match.captured(1).toLongLong());
+        else if (unnamed.match(name).hasMatch())
+            abandoned = QFileInfo(path).lastModified().secsTo(QDateTime::currentDateTime())
+                > unnamedStagingAgeSeconds;
+        if (!abandoned || !toolkit::isOwnFolder(path))
+            continue;
+        const toolkit::FolderLock unused(path);
+        if (unused.held() && QDir(path).removeRecursively())
+            platform::logMessage(
+                QStringLiteral("removed %1, left by a save that was never finished").arg(path));
+    }
+}
+
+} // namespace
+
 bool writeSnapshot(const QString &settingsFolder, const SnapshotValues &values,
                    const SnapshotColors &colors)
 {
-    const QString staging = settingsFolder + QStringLiteral(".new-")
+    removeAbandonedStaging(settingsFolder);
+    const QString staging = settingsFolder
+        + QStringLiteral(".new-%1-").arg(QCoreApplication::applicationPid())
         + QUuid::createUuid().toString(QUuid::WithoutBraces).left(8);
-    if (!QDir().mkpath(staging) || !writeSnapshotFiles(staging, values, colors)) {
+    const bool made = QDir().mkpath(staging);
+    const toolkit::FolderLock writing(staging); // held until the folder is in its place
+    if (!made || !writeSnapshotFiles(staging, values, colors)) {
         platform::logMessage(QStringLiteral("could not write the settings to %1").arg(staging));
         QDir(staging).removeRecursively();
         return false;

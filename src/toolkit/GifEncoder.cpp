@@ -1,5 +1,6 @@
 #include "toolkit/GifEncoder.h"
 #include "toolkit/ParallelParts.h"
+#include "toolkit/WorkerPool.h"
 
 #include <gif_lib.h>
 #include <libimagequant.h>
@@ -45,7 +46,10 @@ struct GifCloser
 class OneLibraryThread
 {
 public:
-    OneLibraryThread() : m_before(omp_get_max_threads()) { omp_set_num_threads(1); }
+    OneLibraryThread() : m_before(omp_get_max_threads())
+    {
+        omp_set_num_threads(quantizerTeamThreads);
+    }
     ~OneLibraryThread() { omp_set_num_threads(m_before); }
     OneLibraryThread(const OneLibraryThread &) = delete;
     OneLibraryThread &operator=(const OneLibraryThread &) = delete;

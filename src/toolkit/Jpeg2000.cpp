@@ -3,8 +3,8 @@
 #include "platform/Log.h"
 #include "toolkit/ImageWriter.h"
 #include "toolkit/PictureLimits.h"
+#include "toolkit/WorkerPool.h"
 
-#include <QThread>
 #include <openjpeg.h>
 
 #include <algorithm>
@@ -225,7 +225,7 @@ QByteArray encodeJpeg2000(const QImage &source, double quality)
     quietHandlers(codec.get());
     if (!opj_setup_encoder(codec.get(), &settings, picture.get()))
         return {};
-    opj_codec_set_threads(codec.get(), std::max(1, QThread::idealThreadCount()));
+    opj_codec_set_threads(codec.get(), workerCount());
     Buffer buffer;
     Stream stream = makeStream(&buffer, false);
     if (!stream)

@@ -3,6 +3,9 @@
 #include <QDir>
 #include <QUuid>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace testsupport {
 
 QString fixturePath(const QString &name)
@@ -40,6 +43,17 @@ ScopedEnvironment::~ScopedEnvironment()
         qputenv(m_name, m_old);
     else
         qunsetenv(m_name);
+}
+
+qint64 endedProcessId()
+{
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    int status = 0;
+    if (child > 0)
+        ::waitpid(child, &status, 0);
+    return child;
 }
 
 } // namespace testsupport

@@ -30,4 +30,7 @@ private:
     QByteArray m_old;
 };
 
+// The id of a process that has ended: a child that exited and was waited for.
+qint64 endedProcessId();
+
 } // namespace testsupport

@@ -10,7 +10,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSlider>
-#include <QThreadPool>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -21,6 +20,7 @@
 #include "shell/Localized.h"
 #include "store/StoreDialogs.h"
 #include "store/StoredNumbers.h"
+#include "toolkit/WorkerPool.h"
 
 namespace {
 
@@ -116,8 +116,8 @@ void runSavePanel(AppDelegate &c, const QString &extension,
         (c.*progressStep)(*chosen);
 }
 
-// The progress sheet while the work step runs: the work is handed from a pool thread back to
-// the main thread and waited for, then the sheet closes itself.
+// The progress sheet while the work step runs: the work is handed from a thread of the process's
+// worker pool back to the main thread and waited for, then the sheet closes itself.
 void runProgress(AppDelegate &c, const QString &path,
                  void (AppDelegate::*workStep)(const QString &))
 {
@@ -137,22 +137,24 @@ void runProgress(AppDelegate &c, const QString &path,
     const QPointer<QDialog> progress = sheet;
     const QPointer<QProgressBar> indicator = spinner;
     AppDelegate *controller = &c;
-    QThreadPool::globalInstance()->start([controller, path, workStep, progress, indicator] {
-        QMetaObject::invokeMethod(
-            controller, [controller, path, workStep] { (controller->*workStep)(path); },
-            Qt::BlockingQueuedConnection);
-        QMetaObject::invokeMethod(
-            controller,
-            [progress, indicator] {
-                if (indicator)
-                    indicator->setRange(0, 1);
-                if (progress) {
-                    progress->done(QDialog::Accepted);
-                    progress->deleteLater();
-                }
-            },
-            Qt::QueuedConnection);
+    const auto work = [controller, path, workStep] { (controller->*workStep)(path); };
+    const auto close = [progress, indicator] {
+        if (indicator)
+            indicator->setRange(0, 1);
+        if (progress) {
+            progress->done(QDialog::Accepted);
+            progress->deleteLater();
+        }
+    };
+    const bool started = toolkit::workerPool().start([controller, work, close] {
+        QMetaObject::invokeMethod(controller, work, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(controller, close, Qt::QueuedConnection);
     });
+    if (!started) {
+        // No worker thread could be started: the same two steps, queued in the same order.
+        QMetaObject::invokeMethod(controller, work, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(controller, close, Qt::QueuedConnection);
+    }
 }
 
 } // namespace

@@ -131,6 +131,7 @@ bool writeNumbered(AppDelegate &c, const Picture &picture, const capture::ShotNa
                           writeFailureKey(platform::WriteFailure::FolderMissing));
         return false;
     }
+    capture::removeAbandonedShotFiles(name.folder);
     const QString temporary = capture::temporaryShotPath(name.folder);
     // The writer has logged why it failed.
     if (const platform::WriteResult written

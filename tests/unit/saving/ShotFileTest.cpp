@@ -1,5 +1,8 @@
 #include "capture/ShotFile.h"
 
+#include "TestSupport.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -218,4 +221,56 @@ TEST(PublishTest, FailureIsReportedAndLeavesNothingBehind)
     const ShotName tooLong {folder.path(), QString(300, QLatin1Char('a')), QStringLiteral("png")};
     EXPECT_FALSE(capture::publishNumbered(temporary, tooLong, 0).ok());
     EXPECT_TRUE(visibleFiles(folder.path()).isEmpty());
+}
+
+TEST(AbandonedShotTest, OnlyThisUsersFilesOfEndedProcessesAreRemoved)
+{
+    QTemporaryDir folder;
+    const QString ended = QString::number(testsupport::endedProcessId());
+    const QString running = QString::number(QCoreApplication::applicationPid());
+    const QString random = QStringLiteral("0123456789abcdef");
+    struct Case
+    {
+        QString name;
+        bool removed;
+    };
+    const Case cases[] = {
+        {".shot-" + ended + "-" + random + ".part", true},
+        {".shot-" + ended + "-" + random + ".part.AbCdEf", true}, // the writer's own temporary
+        {".shot-" + running + "-" + random + ".part", false},
+        {".shot-" + running + "-" + random + ".part.AbCdEf", false},
+        {"shot-" + ended + "-" + random + ".part", false},
+        {".shot-" + ended + "-" + random + ".png", false},
+        {".shot-" + ended + "-" + random + ".partial", false},
+        {".shot-" + ended + "-" + random + ".part.old", false},
+        {".shot-" + ended + "-" + random + ".part.AbCdEf.png", false},
+        {".shot-" + ended + "-0123.part", false},
+        {".shot-" + ended + "-0123456789ABCDEF.part", false},
+        {".shot--" + random + ".part", false},
+        {".Shot-" + ended + "-" + random + ".part", false},
+    };
+    for (const Case &c : cases)
+        ASSERT_TRUE(writeText(folder.filePath(c.name), "picture"));
+    // Named as a leftover, but a folder, a link (its target is no leftover) and, where this test
+    // may give files away, another user's file.
+    const QString prefix = ".shot-" + ended + "-";
+    ASSERT_TRUE(QDir(folder.path()).mkdir(prefix + "1123456789abcdef.part"));
+    ASSERT_TRUE(writeText(folder.filePath(QStringLiteral("target")), "target"));
+    ASSERT_TRUE(QFile::link(folder.filePath(QStringLiteral("target")),
+                            folder.filePath(prefix + "2123456789abcdef.part")));
+    const QString othersFile = folder.filePath(prefix + "3123456789abcdef.part");
+    ASSERT_TRUE(writeText(othersFile, "picture"));
+    const bool givenAway
+        = ::geteuid() == 0 && ::chown(QFile::encodeName(othersFile), 65534, 65534) == 0;
+
+    capture::removeAbandonedShotFiles(folder.path());
+
+    for (const Case &c : cases)
+        EXPECT_EQ(QFileInfo::exists(folder.filePath(c.name)), !c.removed) << c.name.toStdString();
+    EXPECT_TRUE(QFileInfo(folder.filePath(prefix + "1123456789abcdef.part")).isDir());
+    EXPECT_TRUE(QFileInfo(folder.filePath(prefix + "2123456789abcdef.part")).isSymLink());
+    EXPECT_EQ(readText(folder.filePath(QStringLiteral("target"))), "target");
+    if (givenAway) {
+        EXPECT_TRUE(QFileInfo::exists(othersFile));
+    }
 }

@@ -1,7 +1,10 @@
 #include "ExternalReaders.h"
 
+#include "TestSupport.h"
 #include "store/SettingsSnapshot.h"
+#include "toolkit/Leftovers.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,6 +12,9 @@
 #include <QVariantList>
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 using namespace store;
 
@@ -236,6 +242,67 @@ TEST_F(SnapshotFolder, SavingAgainReplacesTheWholeSnapshot)
     EXPECT_EQ(readSnapshot(settings).values.baseName, QStringLiteral("shot"));
     EXPECT_EQ(QDir(settings).entryList(QDir::Files), (QStringList {"data1.xml", "data2.xml"}));
     EXPECT_EQ(rootEntries(), QStringList {QStringLiteral("Settings")});
+}
+
+TEST_F(SnapshotFolder, SavingRemovesOnlyStagingFoldersOfSavesThatNeverFinished)
+{
+    const QString ended = QString::number(testsupport::endedProcessId());
+    const QString running = QString::number(QCoreApplication::applicationPid());
+    constexpr int fresh = 0, twoDays = 2 * 24 * 60 * 60, twoHours = 2 * 60 * 60;
+    struct Case
+    {
+        QString name;
+        bool folder;
+        int age; // seconds since its last change
+        bool removed;
+    };
+    const Case cases[] = {
+        {"Settings.new-" + ended + "-0badcafe", true, fresh, true},
+        {"Settings.new-" + running + "-1badcafe", true, twoDays, false},
+        {"Settings.new-2badcafe", true, twoDays, true}, // an earlier version's
+        {"Settings.new-3badcafe", true, twoHours, false},
+        {"Settings.new-" + ended + "-4badcafe", false, twoDays, false},
+        {"Settings.new-4badcafe", false, twoDays, false},
+        {"Other.new-" + ended + "-5badcafe", true, twoDays, false},
+        {"Settings.old-" + ended + "-6badcafe", true, twoDays, false},
+        {"Settings.new-" + ended + "-7BADCAFE", true, twoDays, false},
+        {"Settings.new-" + ended + "-8badcafe.kept", true, twoDays, false},
+        {"Settings.new-" + ended + "-notes", true, twoDays, false},
+        {"Settings.new-9badcaf", true, twoDays, false},
+        {"Settings.new--abadcafe", true, twoDays, false},
+        {"Settings.new-" + ended + "-badcafe", true, twoDays, false},
+    };
+    const QDir parent(root.path());
+    for (const Case &c : cases) {
+        const QString path = parent.filePath(c.name);
+        const QString inside = c.folder ? path + QStringLiteral("/data2.xml") : path;
+        ASSERT_TRUE(!c.folder || parent.mkdir(c.name));
+        QFile file(inside);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.close();
+        const timespec changed[2] = {{time(nullptr) - c.age, 0}, {time(nullptr) - c.age, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), changed, 0), 0);
+    }
+    // Of an ended process as this one sees it, but locked: a save that another process still
+    // runs (in another process-id namespace, on another machine sharing the folder).
+    const QString locked = "Settings.new-" + ended + "-cbadcafe";
+    ASSERT_TRUE(parent.mkdir(locked));
+    const toolkit::FolderLock writing(parent.filePath(locked));
+    ASSERT_TRUE(writing.held());
+
+    ASSERT_TRUE(writeSnapshot(settings, sample(), SnapshotColors()));
+
+    QStringList expected {QStringLiteral("Settings"), locked};
+    for (const Case &c : cases) {
+        EXPECT_EQ(QFileInfo::exists(parent.filePath(c.name)), !c.removed) << c.name.toStdString();
+        if (!c.removed)
+            expected << c.name;
+    }
+    QStringList left = rootEntries();
+    left.sort();
+    expected.sort();
+    EXPECT_EQ(left, expected);
+    EXPECT_EQ(readSnapshot(settings).values.baseName, QStringLiteral("shot"));
 }
 
 TEST_F(SnapshotFolder, AFailedWriteLeavesTheOldSnapshot)
