@@ -2,6 +2,7 @@
 #include "PythonScript.h"
 #include "TestSupport.h"
 
+#include "platform/PlistSupport.h"
 #include "platform/PropertyList.h"
 
 #include <QDir>
@@ -226,6 +227,40 @@ TEST_F(PropertyListTest, RefusesDamagedFilesWithoutCrashing)
         const QString path = file(QStringLiteral("damaged.plist"));
         writeBytes(path, c.bytes);
         EXPECT_FALSE(readPropertyList(path).has_value());
+    }
+}
+
+// Files that stand for more values than the limit once parsed are refused before libplist
+// builds them, the shared references of a binary list counted once per reference. Each read runs
+// in a child with little memory to spare, so a reader that expands them fails the test instead of
+// taking the machine.
+TEST_F(PropertyListTest, RefusesFilesOfMoreValuesThanTheLimit)
+{
+    const int limit = int(platform::plistsupport::maxValues);
+    const struct
+    {
+        const char *name;
+        QByteArray bytes;
+        bool readable;
+    } cases[] = {
+        {"sixty levels of two shared references (binary)",
+         fixture("platform/shared-references.bplist"), false},
+        {"one shared value, as many values as allowed (binary)",
+         testsupport::wideBinaryPlist(limit - 1), true},
+        {"one shared value, one value too many (binary)", testsupport::wideBinaryPlist(limit),
+         false},
+        {"as many values as allowed (XML)", testsupport::wideXmlPlist(limit - 1), true},
+        {"one value too many (XML)", testsupport::wideXmlPlist(limit), false},
+    };
+    constexpr int read = 10;
+    constexpr int refused = 20;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = file(QStringLiteral("wide.plist"));
+        writeBytes(path, c.bytes);
+        const int result = testsupport::runBounded(
+            [&path] { return readPropertyList(path).has_value() ? read : refused; }, 512 << 20, 60);
+        EXPECT_EQ(result, c.readable ? read : refused);
     }
 }
 
