@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <clocale>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 using platform::readPropertyList;
 using platform::writePropertyList;
@@ -254,12 +255,26 @@ TEST_F(PropertyListTest, RefusesFilesOfMoreValuesThanTheLimit)
     };
     constexpr int read = 10;
     constexpr int refused = 20;
+    // A refusal that came only from running out of memory is no refusal.
+    constexpr int tookTooMuchMemory = 30;
+    const auto peakKilobytes = [] {
+        rusage usage {};
+        getrusage(RUSAGE_SELF, &usage);
+        return qint64(usage.ru_maxrss);
+    };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         const QString path = file(QStringLiteral("wide.plist"));
         writeBytes(path, c.bytes);
         const int result = testsupport::runBounded(
-            [&path] { return readPropertyList(path).has_value() ? read : refused; }, 512 << 20, 60);
+            [&] {
+                const qint64 before = peakKilobytes();
+                const bool readable = readPropertyList(path).has_value();
+                if (peakKilobytes() - before > 200 << 10)
+                    return tookTooMuchMemory;
+                return readable ? read : refused;
+            },
+            512 << 20, 60);
         EXPECT_EQ(result, c.readable ? read : refused);
     }
 }
