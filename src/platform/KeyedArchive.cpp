@@ -127,9 +127,10 @@ public:
         if (!PLIST_IS_STRING(archiver)
             || plist_string_val_compare(archiver, "NSKeyedArchiver") != 0)
             return refuse("not a keyed archive");
-        m_objects = plist_dict_get_item(m_root, "$objects");
-        if (!PLIST_IS_ARRAY(m_objects))
+        plist_t objects = plist_dict_get_item(m_root, "$objects");
+        if (!PLIST_IS_ARRAY(objects))
             return refuse("no object table");
+        m_objects = plistsupport::arrayItems(objects);
         plist_t top = plist_dict_get_item(m_root, "$top");
         if (!PLIST_IS_DICT(top))
             return refuse("no top object");
@@ -142,10 +143,8 @@ public:
         if (!PLIST_IS_ARRAY(members))
             return refuse("the array has no members");
         QList<ArchivedColor> result;
-        const uint32_t count = plist_array_get_size(members);
-        for (uint32_t i = 0; i < count; ++i) {
-            const std::optional<ArchivedColor> color
-                = colorOf(object(plist_array_get_item(members, i)));
+        for (const plist_t member : plistsupport::arrayItems(members)) {
+            const std::optional<ArchivedColor> color = colorOf(object(member));
             if (!color)
                 return std::nullopt;
             result.append(*color);
@@ -194,11 +193,11 @@ private:
             refuse("a reference names no object ($null)");
             return nullptr;
         }
-        if (*uid >= plist_array_get_size(m_objects)) {
+        if (*uid >= m_objects.size()) {
             refuse("a UID is out of range");
             return nullptr;
         }
-        plist_t target = plist_array_get_item(m_objects, uint32_t(*uid));
+        plist_t target = m_objects[*uid];
         if (!PLIST_IS_DICT(target)) {
             refuse("a UID names no object");
             return nullptr;
@@ -289,7 +288,7 @@ private:
     }
 
     plist_t m_root;
-    plist_t m_objects = nullptr;
+    std::vector<plist_t> m_objects;
     QString m_reason;
 };
 

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 #include <vector>
 
@@ -61,13 +62,14 @@ std::optional<QByteArray> readBoundedFile(const QString &path, qint64 maxBytes)
 
 namespace {
 
-// Nesting of <array> and <dict> elements. Comments, CDATA and processing instructions are
-// skipped; anything else that merely looks like a container tag counts, which errs on the side
-// of refusing.
-std::optional<int> xmlDepth(const QByteArray &bytes, int limit)
+// Nesting of <array> and <dict> elements, and the number of values (every element but the
+// <plist> wrapper: keys are values to libplist too). Comments, CDATA and processing
+// instructions are skipped; anything else that merely looks like a tag counts, which errs on
+// the side of refusing.
+Shape xmlShape(const QByteArray &bytes, const ShapeLimits &limits)
 {
     int depth = 0;
-    int deepest = 0;
+    Shape shape;
     qsizetype i = 0;
     while (i < bytes.size()) {
         const qsizetype open = bytes.indexOf('<', i);
@@ -101,18 +103,25 @@ std::optional<int> xmlDepth(const QByteArray &bytes, int limit)
             ++nameLength;
         }
         const QByteArrayView name = tag.first(nameLength);
+        if (!closing && !name.isEmpty() && !name.startsWith('?') && !name.startsWith('!')
+            && name != "plist" && ++shape.nodes > limits.nodes) {
+            shape.problem = Shape::TooManyValues;
+            return shape;
+        }
         if (name == "array" || name == "dict") {
             if (closing) {
                 depth = qMax(0, depth - 1);
             } else if (!selfClosing) {
-                if (++depth > limit)
-                    return std::nullopt;
-                deepest = qMax(deepest, depth);
+                if (++depth > limits.depth) {
+                    shape.problem = Shape::TooDeep;
+                    return shape;
+                }
+                shape.depth = qMax(shape.depth, depth);
             }
         }
         i = end + 1;
     }
-    return deepest;
+    return shape;
 }
 
 quint64 readBigEndian(const uchar *p, int size)
@@ -249,15 +258,24 @@ private:
     quint64 m_table = 0;
 };
 
-std::optional<int> binaryDepth(const QByteArray &bytes, int limit)
+// Nesting and expanded size of a binary property list. An object may be referred to many times,
+// and libplist makes a separate copy of it for every reference: an object's size is therefore
+// one plus the sizes of all it refers to (dictionary keys included), counted per reference.
+// Both are memoised per object, so the walk is linear in the references however much the
+// sharing multiplies them; sizes saturate just past the limit.
+Shape binaryShape(const QByteArray &bytes, const ShapeLimits &limits)
 {
+    Shape shape;
     BinaryLayout layout(bytes);
-    if (!layout.readTrailer())
-        return std::nullopt;
+    if (!layout.readTrailer()) {
+        shape.problem = Shape::Damaged;
+        return shape;
+    }
 
     constexpr quint16 unvisited = 0xFFFF;
     constexpr quint16 onStack = 0xFFFE;
     std::vector<quint16> depthOf(layout.count(), unvisited);
+    std::vector<quint64> sizeOf(layout.count(), 0);
 
     struct Frame
     {
@@ -265,56 +283,82 @@ std::optional<int> binaryDepth(const QByteArray &bytes, int limit)
         quint64 refPos;
         quint64 remaining;
         int deepestChild;
+        quint64 size;
     };
     std::vector<Frame> stack;
 
-    auto enter = [&](quint64 object) -> bool {
+    const auto refuse = [&shape](Shape::Problem problem) {
+        shape.problem = problem;
+        return shape;
+    };
+    // Adds a child's size to the open container; false once that exceeds the limit.
+    const auto grow = [&](quint64 childSize) {
+        Frame &parent = stack.back();
+        parent.size = std::min(parent.size + childSize, limits.nodes + 1);
+        return parent.size <= limits.nodes;
+    };
+    // Starts an object: a leaf is finished at once, a container goes on the stack.
+    const auto enter = [&](quint64 object) -> std::optional<Shape::Problem> {
         const BinaryLayout::Container c = layout.container(object);
         if (!c.valid)
-            return false;
+            return Shape::Damaged;
         if (!c.isContainer) {
             depthOf[object] = 0;
-            return true;
+            sizeOf[object] = 1;
+            return std::nullopt;
         }
-        if (int(stack.size()) >= limit)
-            return false;
+        if (int(stack.size()) >= limits.depth)
+            return Shape::TooDeep;
         if (c.isDictionary) {
             for (quint64 key = 0; key < c.refs / 2; ++key) {
                 if (!layout.isPlainKey(
                         layout.reference(c.refPos + key * quint64(layout.refSize()))))
-                    return false;
+                    return Shape::Damaged;
             }
         }
         depthOf[object] = onStack;
-        stack.push_back({object, c.refPos, c.refs, 0});
-        return true;
+        stack.push_back({object, c.refPos, c.refs, 0, 1});
+        return std::nullopt;
     };
 
-    if (!enter(layout.top()))
-        return std::nullopt;
+    if (const auto problem = enter(layout.top()))
+        return refuse(*problem);
     while (!stack.empty()) {
         Frame &frame = stack.back();
         if (frame.remaining == 0) {
             const int depth = frame.deepestChild + 1;
+            const quint64 size = frame.size;
             depthOf[frame.object] = quint16(depth);
+            sizeOf[frame.object] = size;
             stack.pop_back();
-            if (!stack.empty())
-                stack.back().deepestChild = qMax(stack.back().deepestChild, depth);
+            if (stack.empty())
+                break;
+            stack.back().deepestChild = qMax(stack.back().deepestChild, depth);
+            if (!grow(size))
+                return refuse(Shape::TooManyValues);
             continue;
         }
         const quint64 child = layout.reference(frame.refPos);
         frame.refPos += quint64(layout.refSize());
         --frame.remaining;
         if (child >= layout.count() || depthOf[child] == onStack)
-            return std::nullopt;
+            return refuse(Shape::Damaged);
         if (depthOf[child] != unvisited) {
             frame.deepestChild = qMax(frame.deepestChild, int(depthOf[child]));
+            if (!grow(sizeOf[child]))
+                return refuse(Shape::TooManyValues);
             continue;
         }
-        if (!enter(child))
-            return std::nullopt;
+        if (const auto problem = enter(child))
+            return refuse(*problem);
+        if (depthOf[child] == 0 && !grow(1))
+            return refuse(Shape::TooManyValues);
     }
-    return int(depthOf[layout.top()]);
+    shape.depth = int(depthOf[layout.top()]);
+    shape.nodes = sizeOf[layout.top()];
+    if (shape.nodes > limits.nodes)
+        return refuse(Shape::TooManyValues);
+    return shape;
 }
 
 bool isBinary(const QByteArray &bytes)
@@ -332,9 +376,9 @@ bool writeWholeFile(const QString &path, const char *bytes, qint64 length)
     return result.ok();
 }
 
-std::optional<int> nestingDepth(const QByteArray &bytes, int limit)
+Shape plistShape(const QByteArray &bytes, const ShapeLimits &limits)
 {
-    return isBinary(bytes) ? binaryDepth(bytes, limit) : xmlDepth(bytes, limit);
+    return isBinary(bytes) ? binaryShape(bytes, limits) : xmlShape(bytes, limits);
 }
 
 PlistPtr parse(const QByteArray &bytes, const QString &path)
@@ -343,8 +387,20 @@ PlistPtr parse(const QByteArray &bytes, const QString &path)
         logMessage(QStringLiteral("property list too large: %1").arg(path));
         return {};
     }
-    if (!nestingDepth(bytes)) {
-        logMessage(QStringLiteral("damaged or too deeply nested property list: %1").arg(path));
+    switch (plistShape(bytes).problem) {
+    case Shape::None:
+        break;
+    case Shape::Damaged:
+        logMessage(QStringLiteral("damaged property list: %1").arg(path));
+        return {};
+    case Shape::TooDeep:
+        logMessage(
+            QStringLiteral("property list nested more than %1 deep: %2").arg(maxNesting).arg(path));
+        return {};
+    case Shape::TooManyValues:
+        logMessage(QStringLiteral("property list of more than %1 values once expanded: %2")
+                       .arg(maxValues)
+                       .arg(path));
         return {};
     }
     const CLocaleScope cLocale;
@@ -353,6 +409,24 @@ PlistPtr parse(const QByteArray &bytes, const QString &path)
     if (!root)
         logMessage(QStringLiteral("not a property list: %1").arg(path));
     return PlistPtr(root);
+}
+
+std::vector<plist_t> arrayItems(plist_t array)
+{
+    std::vector<plist_t> items;
+    plist_array_iter iter = nullptr;
+    plist_array_new_iter(array, &iter);
+    if (!iter)
+        return items;
+    const std::unique_ptr<void, decltype(&free)> iterOwner(iter, &free);
+    items.reserve(plist_array_get_size(array));
+    for (;;) {
+        plist_t item = nullptr;
+        plist_array_next_item(array, iter, &item);
+        if (!item)
+            return items;
+        items.push_back(item);
+    }
 }
 
 } // namespace platform::plistsupport

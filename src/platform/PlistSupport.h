@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <plist/plist.h>
+#include <vector>
 
 namespace platform::plistsupport {
 
@@ -37,6 +38,34 @@ private:
 // Containers nested deeper than this are refused before parsing: libplist recurses once per
 // level and would overflow the stack on a hostile file.
 inline constexpr int maxNesting = 256;
+// Property lists that would hold more values than this once parsed are refused before parsing:
+// a binary list may refer to one object many times, and libplist copies it for each reference,
+// so a few hundred bytes can stand for billions of values. The largest file the program writes,
+// the preset list, takes 21 values a preset: this allows over twelve thousand presets.
+inline constexpr quint64 maxValues = 1 << 18;
+
+struct ShapeLimits
+{
+    int depth = maxNesting;
+    quint64 nodes = maxValues;
+};
+
+// What the structure check found: the deepest container nesting and the number of values
+// libplist would make (keys count, and a shared object once per reference), or why the bytes
+// are refused.
+struct Shape
+{
+    enum Problem {
+        None,
+        Damaged, // offsets or references out of range, a cycle, a dictionary key that is not a
+                 // text or holds a NUL character
+        TooDeep,
+        TooManyValues,
+    };
+    int depth = 0;
+    quint64 nodes = 0;
+    Problem problem = None;
+};
 
 // The whole file when it exists, is a regular file and holds 1 to maxBytes bytes; nothing
 // (the reason logged, naming the path) otherwise.
@@ -46,13 +75,16 @@ std::optional<QByteArray> readBoundedFile(const QString &path, qint64 maxBytes);
 // was written. False (the reason logged, naming the path) when it could not be written.
 bool writeWholeFile(const QString &path, const char *bytes, qint64 length);
 
-// The deepest container nesting of an XML or binary property list, or nothing when the binary
-// structure is damaged (offsets or references out of range, a cycle, a dictionary key that is not
-// a text or holds a NUL character) or nesting exceeds limit.
-std::optional<int> nestingDepth(const QByteArray &bytes, int limit = maxNesting);
+// The structure of an XML or binary property list, checked without parsing it. The counts stop
+// where a limit is passed.
+Shape plistShape(const QByteArray &bytes, const ShapeLimits &limits = {});
 
-// Parses XML or binary property-list bytes after the nesting check; nothing (the reason logged)
-// when they do not parse.
+// Parses XML or binary property-list bytes after the structure check; nothing (the reason
+// logged) when they are refused or do not parse.
 PlistPtr parse(const QByteArray &bytes, const QString &path);
+
+// The items of an array node in order, in one pass: libplist finds an item by its position by
+// walking the array from its start, which made reading every item of a wide array quadratic.
+std::vector<plist_t> arrayItems(plist_t array);
 
 } // namespace platform::plistsupport

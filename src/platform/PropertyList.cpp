@@ -25,10 +25,10 @@ QVariant fromPlist(plist_t node, int depth);
 QVariant arrayFromPlist(plist_t node, int depth)
 {
     QVariantList list;
-    const uint32_t count = plist_array_get_size(node);
-    list.reserve(qsizetype(count));
-    for (uint32_t i = 0; i < count; ++i) {
-        QVariant item = fromPlist(plist_array_get_item(node, i), depth + 1);
+    const std::vector<plist_t> items = plistsupport::arrayItems(node);
+    list.reserve(qsizetype(items.size()));
+    for (const plist_t element : items) {
+        QVariant item = fromPlist(element, depth + 1);
         if (!item.isValid())
             return {};
         list.append(std::move(item));

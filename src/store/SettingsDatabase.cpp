@@ -58,10 +58,83 @@ SqliteDatabase openExisting(const QString &path)
     return SqliteDatabase(path, SqliteDatabase::OpenMode::ReadOnly);
 }
 
+// True when the table is a stored table of the file. A view of that name may compute its rows
+// without end, and a virtual table reads what its module makes up: neither is ours.
+bool hasStoredTable(const SqliteDatabase &db, const TableSpec &spec)
+{
+    SqliteStatement find(db,
+                         "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND rootpage > 0 "
+                         "AND lower(name) = lower(?1)");
+    return find.bindText(1, QString::fromLatin1(spec.table)) && find.nextRow()
+        && find.columnText(0) == QLatin1String("1");
+}
+
+struct TableRow
+{
+    QString field;
+    QString value;
+    bool oversized = false; // a column was larger than allowed: neither was read
+};
+
+struct TableRows
+{
+    QList<TableRow> rows;
+    bool complete = false; // every row up to the limit was read
+    bool oversized = false;
+};
+
+// At most limit rows of the table, in table order. A row holding a value larger than
+// maxStoredTextBytes is not loaded: the connection's length limit stops the step before SQLite
+// reads it, and the reading goes on after that row.
+TableRows readRows(SqliteDatabase &db, const TableSpec &spec, qsizetype limit)
+{
+    db.limitValueBytes(maxStoredTextBytes);
+    const QByteArray text = QByteArray(spec.readText) + " LIMIT ?1 OFFSET ?2";
+    TableRows read;
+    while (read.rows.size() < limit) {
+        SqliteStatement statement(db, text.constData());
+        if (!statement.bindInt(1, limit - read.rows.size())
+            || !statement.bindInt(2, read.rows.size()))
+            return read;
+        while (statement.nextRow()) {
+            if (statement.columnCount() < 3)
+                return read;
+            TableRow row;
+            if (statement.columnBytes(1) > maxStoredTextBytes
+                || statement.columnBytes(2) > maxStoredTextBytes) {
+                row.oversized = true;
+                read.oversized = true;
+            } else {
+                row.field = statement.columnText(1);
+                row.value = statement.columnText(2);
+            }
+            read.rows << row;
+        }
+        if (statement.done()) {
+            read.complete = true;
+            return read;
+        }
+        if (!statement.tooBig())
+            return read;
+        read.rows << TableRow {{}, {}, true};
+        read.oversized = true;
+    }
+    read.complete = true;
+    return read;
+}
+
+void logOversized(const QString &path, const TableSpec &spec)
+{
+    platform::logMessage(QStringLiteral("the %1 table of %2 holds a value of more than %3 bytes, "
+                                        "read as \"0\"")
+                             .arg(QLatin1String(spec.table), path)
+                             .arg(maxStoredTextBytes));
+}
+
 Inspection inspect(const QString &path, const TableSpec &spec)
 {
     Inspection found;
-    const SqliteDatabase db = openExisting(path);
+    SqliteDatabase db = openExisting(path);
     if (!db.isOpen())
         return found;
     found.opened = true;
@@ -71,17 +144,19 @@ Inspection inspect(const QString &path, const TableSpec &spec)
         SqliteStatement check(db, "PRAGMA quick_check");
         intact = check.nextRow() && check.columnText(0) == QLatin1String("ok");
     }
-    SqliteStatement read(db, spec.readText);
+    if (!hasStoredTable(db, spec))
+        return found;
+    // One row more than the table should have tells a longer table from a complete one.
+    const TableRows read = readRows(db, spec, spec.rowNames.size() + 1);
+    if (read.oversized)
+        logOversized(path, spec);
     QStringList fields;
-    while (read.nextRow()) {
-        if (read.columnCount() < 3)
-            break;
-        const QString field = read.columnText(1);
-        fields << field;
-        if (!found.values.contains(field))
-            found.values.insert(field, read.columnText(2));
+    for (const TableRow &row : read.rows) {
+        fields << row.field;
+        if (!row.oversized && !found.values.contains(row.field))
+            found.values.insert(row.field, row.value);
     }
-    found.sound = intact && read.isValid() && read.done() && fields == spec.rowNames;
+    found.sound = intact && read.complete && !read.oversized && fields == spec.rowNames;
     return found;
 }
 
@@ -215,21 +290,26 @@ std::optional<QStringList> readValues(const QString &path, const TableSpec &spec
 {
     if (!QFileInfo(path).isFile())
         return std::nullopt;
-    const SqliteDatabase db = openExisting(path);
+    SqliteDatabase db = openExisting(path);
     if (!db.isOpen())
         return std::nullopt;
-    SqliteStatement read(db, spec.readText);
-    if (!read.isValid()) {
+    if (!hasStoredTable(db, spec)) {
         platform::logMessage(QStringLiteral("cannot read the %1 table of %2: %3")
-                                 .arg(spec.table, path, db.errorMessage()));
+                                 .arg(spec.table, path,
+                                      db.errorMessage() == QLatin1String("not an error")
+                                          ? QStringLiteral("no such table")
+                                          : db.errorMessage()));
         return std::nullopt;
     }
-    QStringList values;
-    while (read.nextRow())
-        values << read.columnText(2);
-    if (!read.done())
+    const TableRows read = readRows(db, spec, spec.rowNames.size());
+    if (read.oversized)
+        logOversized(path, spec);
+    if (!read.complete)
         platform::logMessage(
             QStringLiteral("reading %1 stopped early: %2").arg(path, db.errorMessage()));
+    QStringList values;
+    for (const TableRow &row : read.rows)
+        values << (row.oversized ? QStringLiteral("0") : row.value);
     return values;
 }
 
@@ -239,6 +319,12 @@ UpdateResult updateValue(const QString &path, const TableSpec &spec, const QStri
     if (!QFileInfo(path).isFile()) {
         platform::logMessage(QStringLiteral("no database at %1: %2 not stored").arg(path, field));
         return UpdateResult::NotOpened;
+    }
+    if (value.toUtf8().size() > maxStoredTextBytes) {
+        platform::logMessage(QStringLiteral("%1 not stored in %2: more than %3 bytes")
+                                 .arg(field, path)
+                                 .arg(maxStoredTextBytes));
+        return UpdateResult::Failed;
     }
     const SqliteDatabase db(path, SqliteDatabase::OpenMode::ReadWrite);
     if (!db.isOpen()) {

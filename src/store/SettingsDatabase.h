@@ -19,6 +19,12 @@ struct TableSpec
     QStringList rowNames; // in creation order
 };
 
+// The most a row's name or value may hold, in UTF-8 bytes. The program stores numbers, folder
+// paths and names, none longer than a path (4 KiB on Linux); sixteen times that is left for any
+// value of the program's own. A larger one comes from a damaged or hostile file: it is never
+// loaded (its row reads as "0"), the file counts as damaged, and updateValue refuses to store one.
+inline constexpr int maxStoredTextBytes = 64 << 10;
+
 const TableSpec &windowsTable(); // 20 rows, Width0 .. Top4
 const TableSpec &preferencesTable(); // 100 rows, Value00 .. Value99
 const TableSpec &generalTable(); // 24 rows, Value01 .. Value24
@@ -32,11 +38,13 @@ enum class CreateResult {
 
 // Makes sure a sound database is at path. A missing file is created with its table and every
 // row "0" in one transaction, under a temporary name, so the name never holds half a database.
-// A file that is not a database, lacks the table or some rows, or fails SQLite's check, is moved
-// aside (see moveAside) and replaced: the values of the rows that could still be read are kept.
+// A file that is not a database, lacks the table (a view of that name is no table) or some rows,
+// holds more rows or a larger value than allowed, or fails SQLite's check, is moved aside (see
+// moveAside) and replaced: the values of the rows that could still be read are kept.
 CreateResult openCreate(const QString &path, const TableSpec &spec);
 
-// The values in row order; nothing when the file is missing or the table cannot be read.
+// The values in row order, at most one a row name; nothing when the file is missing or the
+// table cannot be read. A value larger than maxStoredTextBytes reads as "0" (logged).
 std::optional<QStringList> readValues(const QString &path, const TableSpec &spec);
 
 enum class UpdateResult {

@@ -22,6 +22,7 @@ int openFlags(SqliteDatabase::OpenMode mode)
 } // namespace
 
 const int SqliteStatement::doneCode = SQLITE_DONE;
+const int SqliteStatement::tooBigCode = SQLITE_TOOBIG;
 
 void SqliteDatabase::Closer::operator()(sqlite3 *connection) const
 {
@@ -59,6 +60,12 @@ bool SqliteDatabase::exec(const char *sql)
     return db && sqlite3_exec(db.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
+void SqliteDatabase::limitValueBytes(int bytes)
+{
+    if (db)
+        sqlite3_limit(db.get(), SQLITE_LIMIT_LENGTH, bytes);
+}
+
 void SqliteStatement::Finalizer::operator()(sqlite3_stmt *statement) const
 {
     sqlite3_finalize(statement);
@@ -91,6 +98,16 @@ bool SqliteStatement::nextRow()
         return false;
     lastResult = sqlite3_step(statement.get());
     return lastResult == SQLITE_ROW;
+}
+
+bool SqliteStatement::bindInt(int index, qint64 value)
+{
+    return statement && sqlite3_bind_int64(statement.get(), index, value) == SQLITE_OK;
+}
+
+qint64 SqliteStatement::columnBytes(int column) const
+{
+    return statement ? sqlite3_column_bytes(statement.get(), column) : 0;
 }
 
 int SqliteStatement::columnCount() const

@@ -28,6 +28,9 @@ public:
     QString errorMessage() const;
     // Runs one statement without results; false (with errorMessage()) when it failed.
     bool exec(const char *sql);
+    // From now on SQLite refuses to load a text or blob of more than bytes: the step that meets
+    // one fails (SqliteStatement::tooBig) before the value is read from the file.
+    void limitValueBytes(int bytes);
     sqlite3 *handle() const { return db.get(); }
 
 private:
@@ -50,7 +53,12 @@ public:
     // One step: true while a row is available. done() tells a clean end from a failure.
     bool nextRow();
     bool done() const { return lastResult == doneCode; }
+    // The last step met a value larger than the connection allows.
+    bool tooBig() const { return lastResult == tooBigCode; }
+    bool bindInt(int index, qint64 value);
     int columnCount() const;
+    // The size of a column of the current row in UTF-8 bytes.
+    qint64 columnBytes(int column) const;
     // A column of the current row as text; the empty text for NULL.
     QString columnText(int column) const;
 
@@ -60,6 +68,7 @@ private:
         void operator()(sqlite3_stmt *statement) const;
     };
     static const int doneCode;
+    static const int tooBigCode;
     std::unique_ptr<sqlite3_stmt, Finalizer> statement;
     int lastResult = 0;
 };

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QUuid>
 
+#include <cstdio>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -54,6 +56,46 @@ qint64 endedProcessId()
     if (child > 0)
         ::waitpid(child, &status, 0);
     return child;
+}
+
+namespace {
+
+// The address space this process has mapped now, in bytes; 0 when /proc cannot tell.
+qint64 mappedBytes()
+{
+    FILE *statm = std::fopen("/proc/self/statm", "r");
+    if (!statm)
+        return 0;
+    long long pages = 0;
+    const bool read = std::fscanf(statm, "%lld", &pages) == 1;
+    std::fclose(statm);
+    return read ? pages * sysconf(_SC_PAGESIZE) : 0;
+}
+
+} // namespace
+
+int runBounded(const std::function<int()> &body, qint64 extraBytes, unsigned seconds)
+{
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == -1)
+        return -1000;
+    if (child == 0) {
+        const rlim_t limit = rlim_t(mappedBytes() + extraBytes);
+        const rlimit bound {limit, limit};
+        if (setrlimit(RLIMIT_AS, &bound) != 0)
+            _exit(125);
+        alarm(seconds);
+        const int result = body();
+        std::fflush(nullptr);
+        _exit(result);
+    }
+    int status = 0;
+    if (waitpid(child, &status, 0) != child)
+        return -1001;
+    if (WIFSIGNALED(status))
+        return -WTERMSIG(status);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1002;
 }
 
 } // namespace testsupport

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 
 namespace testsupport {
 
@@ -32,5 +33,11 @@ private:
 
 // The id of a process that has ended: a child that exited and was waited for.
 qint64 endedProcessId();
+
+// Runs body in a forked child whose address space may grow by at most extraBytes past what this
+// process has mapped, and which is killed after seconds: a reader that would take all memory or
+// never return fails its test instead of stopping the run. The child's exit code (what body
+// returned), or minus the signal that ended it.
+int runBounded(const std::function<int()> &body, qint64 extraBytes, unsigned seconds);
 
 } // namespace testsupport

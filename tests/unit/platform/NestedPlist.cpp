@@ -50,4 +50,37 @@ QByteArray nestedBinaryPlist(int depth)
     return bytes;
 }
 
+QByteArray wideXmlPlist(int count)
+{
+    QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><array>";
+    xml += QByteArray("<true/>").repeated(count);
+    xml += "</array></plist>\n";
+    return xml;
+}
+
+QByteArray wideBinaryPlist(int count)
+{
+    // Object 0 is the array, whose count follows as a four-byte integer; every one of its
+    // one-byte references names object 1, the integer 0. Offsets take four bytes.
+    QByteArray bytes = "bplist00";
+    const quint64 arrayOffset = quint64(bytes.size());
+    bytes.append(char(0xAF));
+    bytes.append(char(0x12));
+    appendBigEndian(bytes, quint64(count), 4);
+    bytes.append(QByteArray(count, char(1)));
+    const quint64 integerOffset = quint64(bytes.size());
+    bytes.append(char(0x10));
+    bytes.append(char(0));
+    const quint64 table = quint64(bytes.size());
+    appendBigEndian(bytes, arrayOffset, 4);
+    appendBigEndian(bytes, integerOffset, 4);
+    bytes.append(QByteArray(6, '\0'));
+    bytes.append(char(4)); // offset size
+    bytes.append(char(1)); // reference size
+    appendBigEndian(bytes, 2, 8);
+    appendBigEndian(bytes, 0, 8);
+    appendBigEndian(bytes, table, 8);
+    return bytes;
+}
+
 } // namespace testsupport

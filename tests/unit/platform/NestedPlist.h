@@ -9,4 +9,9 @@ namespace testsupport {
 QByteArray nestedXmlPlist(int depth);
 QByteArray nestedBinaryPlist(int depth);
 
+// One array of count values: count true elements in XML; count references to one shared
+// integer in binary.
+QByteArray wideXmlPlist(int count);
+QByteArray wideBinaryPlist(int count);
+
 } // namespace testsupport

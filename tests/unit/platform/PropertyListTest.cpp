@@ -2,6 +2,7 @@
 #include "PythonScript.h"
 #include "TestSupport.h"
 
+#include "platform/PlistSupport.h"
 #include "platform/PropertyList.h"
 
 #include <QDir>
@@ -12,6 +13,7 @@
 #include <QTemporaryDir>
 #include <clocale>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 using platform::readPropertyList;
 using platform::writePropertyList;
@@ -226,6 +228,54 @@ TEST_F(PropertyListTest, RefusesDamagedFilesWithoutCrashing)
         const QString path = file(QStringLiteral("damaged.plist"));
         writeBytes(path, c.bytes);
         EXPECT_FALSE(readPropertyList(path).has_value());
+    }
+}
+
+// Files that stand for more values than the limit once parsed are refused before libplist
+// builds them, the shared references of a binary list counted once per reference. Each read runs
+// in a child with little memory to spare, so a reader that expands them fails the test instead of
+// taking the machine.
+TEST_F(PropertyListTest, RefusesFilesOfMoreValuesThanTheLimit)
+{
+    const int limit = int(platform::plistsupport::maxValues);
+    const struct
+    {
+        const char *name;
+        QByteArray bytes;
+        bool readable;
+    } cases[] = {
+        {"sixty levels of two shared references (binary)",
+         fixture("platform/shared-references.bplist"), false},
+        {"one shared value, as many values as allowed (binary)",
+         testsupport::wideBinaryPlist(limit - 1), true},
+        {"one shared value, one value too many (binary)", testsupport::wideBinaryPlist(limit),
+         false},
+        {"as many values as allowed (XML)", testsupport::wideXmlPlist(limit - 1), true},
+        {"one value too many (XML)", testsupport::wideXmlPlist(limit), false},
+    };
+    constexpr int read = 10;
+    constexpr int refused = 20;
+    // A refusal that came only from running out of memory is no refusal.
+    constexpr int tookTooMuchMemory = 30;
+    const auto peakKilobytes = [] {
+        rusage usage {};
+        getrusage(RUSAGE_SELF, &usage);
+        return qint64(usage.ru_maxrss);
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = file(QStringLiteral("wide.plist"));
+        writeBytes(path, c.bytes);
+        const int result = testsupport::runBounded(
+            [&] {
+                const qint64 before = peakKilobytes();
+                const bool readable = readPropertyList(path).has_value();
+                if (peakKilobytes() - before > 200 << 10)
+                    return tookTooMuchMemory;
+                return readable ? read : refused;
+            },
+            512 << 20, 60);
+        EXPECT_EQ(result, c.readable ? read : refused);
     }
 }
 

@@ -385,4 +385,119 @@ TEST_F(DatabaseFolder, CompanionsFollowTheKeptFile)
     EXPECT_TRUE(moveAsideWithCompanions(file, suffixes).isEmpty());
 }
 
+// A "table" that is a view computing its rows without end: the start-up check and a plain read
+// must both end at once, the file read as defaults and kept aside like any damaged database. Each
+// case runs in a child that is stopped after a minute, so a reader that loops fails the test
+// instead of hanging the run.
+enum ViewOutcome {
+    ViewHandled,
+    ViewNotMade,
+    ViewRead,
+    ViewNotReplaced,
+    ViewNotKept,
+    ViewNotDefaults
+};
+
+ViewOutcome replaceView(const QString &file, const TableCase &table, const char *rows)
+{
+    {
+        SqliteDatabase db(file, SqliteDatabase::OpenMode::Create);
+        const QByteArray view = QByteArray("CREATE VIEW ") + table.name
+            + " AS WITH RECURSIVE c(ID, field, value) AS (SELECT 1, '" + table.firstRow
+            + "', '7' UNION ALL SELECT ID + 1, field, value FROM c) " + rows;
+        if (!db.exec(view.constData()))
+            return ViewNotMade;
+    }
+    const QByteArray original = storetest::fileBytes(file);
+    if (readValues(file, table.spec()))
+        return ViewRead;
+    if (openCreate(file, table.spec()) != CreateResult::Replaced)
+        return ViewNotReplaced;
+    const QFileInfo info(file);
+    const QStringList kept = storetest::entriesStartingWith(
+        info.path(), info.fileName() + QStringLiteral(".damaged-"));
+    if (kept.size() != 1
+        || storetest::fileBytes(info.path() + QLatin1Char('/') + kept.first()) != original)
+        return ViewNotKept;
+    return readValues(file, table.spec()) == QStringList(table.rows, QStringLiteral("0"))
+        ? ViewHandled
+        : ViewNotDefaults;
+}
+
+TEST_F(DatabaseFolder, AnEndlessViewInPlaceOfTheTableIsKeptAsideAndReplaced)
+{
+    const struct
+    {
+        const char *name;
+        const char *rows;
+    } views[] = {
+        {"rows without end", "SELECT * FROM c"},
+        {"a search for a row without end", "SELECT * FROM c WHERE ID < 0"},
+    };
+    for (const TableCase &table : tableCases) {
+        for (const auto &view : views) {
+            SCOPED_TRACE(std::string(table.name) + ", " + view.name);
+            QDir(folder.path()).removeRecursively();
+            QDir().mkpath(folder.path());
+            const QString file = path(QStringLiteral("%1.data").arg(QLatin1String(table.name)));
+            const int outcome = testsupport::runBounded(
+                [&] { return int(replaceView(file, table, view.rows)); }, 512 << 20, 60);
+            EXPECT_EQ(outcome, int(ViewHandled));
+        }
+    }
+}
+
+// Values past the size a row may hold: never loaded, the row reads as "0", the file is damaged
+// (kept aside, the other rows' values carried over), and no such value is stored.
+TEST_F(DatabaseFolder, AValueLargerThanARowMayHoldIsNeitherReadNorStored)
+{
+    const QString largest(maxStoredTextBytes, QLatin1Char('p'));
+    const QString tooLarge = largest + QLatin1Char('p');
+    // Two bytes in UTF-8 each: one character past half the limit is too large as well.
+    const QString tooLargeWide(maxStoredTextBytes / 2 + 1, QChar(0xe9));
+    for (const TableCase &table : tableCases) {
+        SCOPED_TRACE(table.name);
+        const TableSpec &spec = table.spec();
+        const QString file = path(QStringLiteral("%1.data").arg(QLatin1String(table.name)));
+        QDir(folder.path()).removeRecursively();
+        QDir().mkpath(folder.path());
+        ASSERT_EQ(openCreate(file, spec), CreateResult::Created);
+
+        // The largest value allowed is a sound one.
+        ASSERT_EQ(updateValue(file, spec, largest, spec.rowNames.at(1)), UpdateResult::Written);
+        EXPECT_EQ(readValues(file, spec)->at(1), largest);
+        EXPECT_EQ(openCreate(file, spec), CreateResult::Existing);
+
+        for (const QString &value : {tooLarge, tooLargeWide})
+            EXPECT_EQ(updateValue(file, spec, value, spec.rowNames.at(1)), UpdateResult::Failed);
+        EXPECT_EQ(readValues(file, spec)->at(1), largest);
+
+        // Written by another program: rows 0 and the last keep their values, row 1 holds too much.
+        {
+            SqliteDatabase db(file, SqliteDatabase::OpenMode::ReadWrite);
+            SqliteStatement update(db, spec.updateText);
+            ASSERT_TRUE(update.bindText(1, tooLarge) && update.bindText(2, spec.rowNames.at(1)));
+            ASSERT_FALSE(update.nextRow());
+            ASSERT_TRUE(update.done());
+        }
+        ASSERT_EQ(updateValue(file, spec, QStringLiteral("first"), spec.rowNames.first()),
+                  UpdateResult::Written);
+        ASSERT_EQ(updateValue(file, spec, QStringLiteral("last"), spec.rowNames.last()),
+                  UpdateResult::Written);
+        QStringList expected(table.rows, QStringLiteral("0"));
+        expected.first() = QStringLiteral("first");
+        expected.last() = QStringLiteral("last");
+        EXPECT_EQ(readValues(file, spec), expected);
+
+        const QByteArray original = storetest::fileBytes(file);
+        EXPECT_EQ(openCreate(file, spec), CreateResult::Replaced);
+        const QStringList kept = storetest::entriesStartingWith(
+            folder.path(), QFileInfo(file).fileName() + QStringLiteral(".damaged-"));
+        ASSERT_EQ(kept.size(), 1);
+        EXPECT_EQ(storetest::fileBytes(path(kept.first())), original);
+        EXPECT_EQ(readValues(file, spec), expected);
+        EXPECT_EQ(openCreate(file, spec), CreateResult::Existing);
+    }
+}
+
 } // namespace
