@@ -144,7 +144,7 @@ TEST(WindowPlacement, TheTitleBarStaysOnAScreen)
         input.minimumSize = QSizeF(980, 640);
         input.visibleSize = c.visible.last().size();
         input.visibleFrames = c.visible;
-        input.titleBarHeight = 30;
+        input.frameMargins = QMarginsF(0, 30, 0, 0);
         input.menuBarHeight = 24;
         const auto placed = placeMainWindow(input);
         ASSERT_TRUE(placed);
