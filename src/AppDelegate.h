@@ -495,6 +495,10 @@ public:
     void openCreateDB1();
     void openCreateDB2();
     void populateDB0();
+    // Once the main window is on screen with its decoration: a title bar or menu bar out of
+    // reach moves it inside the visible area, and that frame is stored unless switch 01 is on.
+    void fitShownWindow();
+    bool storesShownFrame = false;
     void populateDB1();
     void populateDB2();
     void setMain();

@@ -2,7 +2,10 @@
 
 #include <QEvent>
 #include <QWidget>
+#include <QWindow>
 #include <QWindowStateChangeEvent>
+
+#include <utility>
 
 namespace shell {
 
@@ -28,6 +31,21 @@ WindowObserver *WindowObserver::of(QWidget *window)
 void WindowObserver::observe(Notification notification, std::function<void()> handler)
 {
     m_handlers.append({notification, std::move(handler)});
+}
+
+void WindowObserver::whenFirstShown(std::function<void()> handler)
+{
+    m_firstShown = std::move(handler);
+    // The window's surface is seen on screen by its QWindow, which exists once it is created.
+    m_window->winId();
+    if (QWindow *surface = m_window->windowHandle())
+        surface->installEventFilter(this);
+}
+
+void WindowObserver::place(const QRect &geometry)
+{
+    m_knownGeometry = geometry;
+    m_window->setGeometry(geometry);
 }
 
 void WindowObserver::post(Notification notification)
@@ -75,6 +93,14 @@ void WindowObserver::geometryEvent(QEvent::Type type)
 
 bool WindowObserver::eventFilter(QObject *watched, QEvent *event)
 {
+    if (m_window && watched == m_window->windowHandle() && event->type() == QEvent::Expose) {
+        if (m_firstShown && m_window->windowHandle()->isExposed()) {
+            watched->removeEventFilter(this);
+            // After the exposure is through, when the window counts as on screen.
+            QMetaObject::invokeMethod(this, std::exchange(m_firstShown, {}), Qt::QueuedConnection);
+        }
+        return false;
+    }
     if (watched != m_window)
         return false;
     switch (event->type()) {

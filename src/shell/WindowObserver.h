@@ -49,6 +49,12 @@ public:
     QWidget *window() const { return m_window; }
     void observe(Notification notification, std::function<void()> handler);
 
+    // Calls the handler once, when the window is first on screen: its decoration is known then.
+    void whenFirstShown(std::function<void()> handler);
+    // Puts the shown window at a geometry the program chose, as its placement: the move and the
+    // resize that follow from it are no notification.
+    void place(const QRect &geometry);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -61,6 +67,7 @@ private:
     QTimer m_liveResizeEnd;
     bool m_inLiveResize = false;
     QRect m_knownGeometry; // the geometry of the last move or resize reported
+    std::function<void()> m_firstShown;
 };
 
 } // namespace shell

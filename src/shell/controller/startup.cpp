@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPixmap>
 #include <QSystemTrayIcon>
 #include <QTabWidget>
@@ -37,6 +38,18 @@ void appendItems(QComboBox *box, const QStringList &items)
     box->addItems(items);
     if (box->isEditable())
         box->setEditText(text);
+}
+
+// The menu bar is the application's: its keys act from every window of it, not only from the
+// main window (the Quick Tour opens with the focus). A window behind a sheet or a dialog still
+// takes none, and a focused text field keeps its own editing keys.
+void makeKeysApplicationWide(const QList<QAction *> &items)
+{
+    for (QAction *item : items) {
+        item->setShortcutContext(Qt::ApplicationShortcut);
+        if (const QMenu *menu = item->menu())
+            makeKeysApplicationWide(menu->actions());
+    }
 }
 
 } // namespace
@@ -172,6 +185,7 @@ void AppDelegate::applicationWillFinishLaunching()
 
     // 26. Quick-tour key.
     appQuicktour->setShortcut(QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_Q));
+    makeKeysApplicationWide(window->menuBar()->actions());
 
     // 27. No control has the keyboard focus.
     window->setFocus(Qt::OtherFocusReason);

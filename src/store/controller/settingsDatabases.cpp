@@ -14,12 +14,15 @@
 #include <QSlider>
 
 #include "platform/Screens.h"
+#include "shell/FrameRows.h"
 #include "shell/Localized.h"
+#include "shell/WindowObserver.h"
 #include "store/SettingsDatabase.h"
 #include "store/StoreDialogs.h"
 #include "store/StoredNumbers.h"
 #include "store/WindowPlacement.h"
 #include "store/controller/StoreControls.h"
+#include "views/BackgroundView10.h"
 
 namespace {
 
@@ -54,6 +57,24 @@ void setGrowing(QStringList &list, qint64 position, const QString &value)
     list[position] = value;
 }
 
+// The smallest frame the main window's layout allows, as the shown window will have it: styled,
+// and laid out for that style.
+QSizeF minimumFrameSize(QWidget *window)
+{
+    window->ensurePolished();
+    if (QLayout *layout = window->layout())
+        layout->activate();
+    return window->minimumSizeHint().expandedTo(window->minimumSize());
+}
+
+QList<QRectF> visibleFrames()
+{
+    QList<QRectF> frames;
+    for (const platform::ScreenInfo &screen : platform::screens())
+        frames << screen.visibleFrame;
+    return frames;
+}
+
 } // namespace
 
 void AppDelegate::openCreateDB0()
@@ -77,26 +98,49 @@ void AppDelegate::populateDB0()
     if (values)
         windowArray << *values;
 
-    // The minimum size as the shown window will have it: styled, and laid out for that style.
-    window->ensurePolished();
-    if (QLayout *layout = window->layout())
-        layout->activate();
     store::PlacementInput input;
     input.windowValues = values;
     input.alwaysCentre = generalCheckbox01p->isChecked();
+    input.minimumSize = minimumFrameSize(window);
     input.currentSize = window->geometry().size();
-    input.minimumSize = window->minimumSizeHint().expandedTo(window->minimumSize());
     input.visibleSize = getScreensize(false);
-    for (const platform::ScreenInfo &screen : platform::screens())
-        input.visibleFrames << screen.visibleFrame;
-    input.titleBarHeight = window->geometry().top() - window->frameGeometry().top();
+    input.visibleFrames = visibleFrames();
+    // Qt knows no decoration before the window is shown: room is left for one.
+    input.frameMargins = store::expectedFrameMargins;
     input.menuBarHeight = window->menuBar()->sizeHint().height();
     const auto placed = store::placeMainWindow(input);
     if (!placed)
         return;
+    storesShownFrame = !input.alwaysCentre;
     // The client area is stored and restored alike, so window decorations never add up.
     window->setGeometry(platform::toQtGlobal(placed->frame).toRect());
     if (placed->storeFrame)
+        saveWindowFrame();
+}
+
+void AppDelegate::fitShownWindow()
+{
+    const QRect inner = window->geometry();
+    const QRect outer = window->frameGeometry();
+    store::PlacementInput input;
+    input.minimumSize = minimumFrameSize(window);
+    input.visibleFrames = visibleFrames();
+    input.frameMargins = QMarginsF(inner.left() - outer.left(), inner.top() - outer.top(),
+                                   outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    input.menuBarHeight = window->menuBar()->height();
+    const auto fitted = store::fitShownFrame(shell::modelFrame(window), input);
+    if (!fitted)
+        return;
+    const QRect placed = platform::toQtGlobal(*fitted).toRect();
+    // The program's own placement, like the one before the window was shown: the frame savers
+    // must not see it.
+    shell::WindowObserver::of(window)->place(placed);
+    if (placed.size() != inner.size()) {
+        backgroundview10->refresh();
+        setMiddleViewPostion();
+        setPreview();
+    }
+    if (storesShownFrame)
         saveWindowFrame();
 }
 

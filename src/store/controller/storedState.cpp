@@ -9,6 +9,7 @@
 
 #include "platform/Log.h"
 #include "shell/Bundle.h"
+#include "shell/WindowObserver.h"
 #include "store/StoreDialogs.h"
 
 void AppDelegate::screenOptions(bool)
@@ -31,6 +32,7 @@ void AppDelegate::screenOptions(bool)
     setMain();
 
     window->show();
+    shell::WindowObserver::of(window)->whenFirstShown([this] { fitShownWindow(); });
     if (generalCheckbox02p->isChecked()) {
         setMenuItemEnabled(appQuicktour, true);
     } else {

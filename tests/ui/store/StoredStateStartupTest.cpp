@@ -22,12 +22,29 @@
 #include "store/SettingsSnapshot.h"
 #include "store/StoreDialogs.h"
 #include "store/StoredNumbers.h"
+#include "store/WindowPlacement.h"
 
 #include <gtest/gtest.h>
 
 using storetest::StoreApp;
 
 namespace {
+
+// A new frame of the main window: centred in the visible area (which starts at 0, 0 here), and
+// with room above for the title bar a window manager will add and below for its edge. A window
+// wider than the visible area starts at its left edge, inside the decoration's room.
+void expectNewFrame(AppDelegate &d, const QRectF &frame)
+{
+    const QSizeF visible = d.getScreensize(false);
+    const QMarginsF room = store::expectedFrameMargins;
+    if (frame.width() + room.left() + room.right() <= visible.width()) {
+        EXPECT_NEAR(frame.x(), (visible.width() - frame.width()) / 2, 1);
+    } else {
+        EXPECT_EQ(frame.x(), room.left());
+    }
+    EXPECT_LE(frame.y() + frame.height() + room.top(), visible.height());
+    EXPECT_GE(frame.y() - room.bottom(), 0);
+}
 
 class StoredState : public ::testing::Test
 {
@@ -60,9 +77,7 @@ TEST_F(StoredState, FirstLaunchCreatesTheFolderAndTheDatabases)
 
     // The window is centred in the visible area and that frame is stored.
     const QRectF frame = storetest::modelFrame(d);
-    const QSizeF visible = d.getScreensize(false);
-    EXPECT_NEAR(frame.x(), (visible.width() - frame.width()) / 2, 1);
-    EXPECT_NEAR(frame.y(), (visible.height() - frame.height()) / 2, 1);
+    expectNewFrame(d, frame);
     const auto stored = store::readValues(d.filePath0(), store::windowsTable());
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->mid(0, 4),
@@ -177,8 +192,7 @@ TEST_F(StoredState, PlacementOfTheMainWindow)
         if (c.restored) {
             EXPECT_EQ(frame, QRectF(QPointF(100, fittingY), QSizeF(size)));
         } else {
-            const QSizeF visible = app->delegate.getScreensize(false);
-            EXPECT_NEAR(frame.x(), (visible.width() - frame.width()) / 2, 1);
+            expectNewFrame(app->delegate, frame);
         }
         const auto stored = store::readValues(windows, store::windowsTable());
         ASSERT_TRUE(stored);

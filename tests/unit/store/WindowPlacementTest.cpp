@@ -144,7 +144,7 @@ TEST(WindowPlacement, TheTitleBarStaysOnAScreen)
         input.minimumSize = QSizeF(980, 640);
         input.visibleSize = c.visible.last().size();
         input.visibleFrames = c.visible;
-        input.titleBarHeight = 30;
+        input.frameMargins = QMarginsF(0, 30, 0, 0);
         input.menuBarHeight = 24;
         const auto placed = placeMainWindow(input);
         ASSERT_TRUE(placed);
@@ -152,6 +152,82 @@ TEST(WindowPlacement, TheTitleBarStaysOnAScreen)
         EXPECT_EQ(placed->storeFrame, c.store);
         EXPECT_TRUE(titleReachable(placed->frame, input));
     }
+}
+
+// A shown window under a title bar of 20 points with 1-point borders and a 5-point bottom edge
+// (openbox's), a 24-point menu bar and a minimum of 980 x 640: where its title bar or menu bar is
+// out of reach, it moves, shrinking where it must, until the whole decorated window is inside.
+TEST(WindowPlacement, AShownWindowIsFittedIntoTheVisibleArea)
+{
+    const QRectF wide(0, 0, 1920, 1080);
+    const QRectF small(1920, 0, 1024, 768); // to the right of the wide one
+    const struct
+    {
+        const char *name;
+        QList<QRectF> visible; // the last screen last
+        QRectF frame;
+        std::optional<QRectF> fitted;
+    } cases[] = {
+        {"title bar on the screen", {wide}, QRectF(100, 100, 800, 600), std::nullopt},
+        {"title bar at the top edge", {wide}, QRectF(100, 255, 1140, 800), std::nullopt},
+        {"filling a 1024 x 768 screen",
+         {QRectF(0, 0, 1024, 768)},
+         QRectF(0, 0, 1024, 768),
+         QRectF(1, 5, 1022, 743)},
+        {"above the screen, room below",
+         {wide},
+         QRectF(300, 500, 1140, 800),
+         QRectF(300, 260, 1140, 800)},
+        {"below the screen", {wide}, QRectF(100, -900, 1140, 800), QRectF(100, 5, 1140, 800)},
+        {"panel at the bottom",
+         {QRectF(0, 40, 1366, 728)},
+         QRectF(113, 0, 1140, 768),
+         QRectF(113, 45, 1140, 703)},
+        // The small screen holds most of the frame, though the wide one is last.
+        {"past the right edge of a second screen",
+         {small, wide},
+         QRectF(2500, 100, 1000, 700),
+         QRectF(1943, 48, 1000, 700)},
+        {"on no screen: the last one",
+         {wide, small},
+         QRectF(5000, 3000, 1000, 700),
+         QRectF(1943, 48, 1000, 700)},
+        // Too large even at its minimum: the left edge and the title bar stay inside.
+        {"screen smaller than the minimum",
+         {QRectF(0, 0, 800, 600)},
+         QRectF(0, 0, 1000, 700),
+         QRectF(1, -60, 980, 640)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        PlacementInput input;
+        input.minimumSize = QSizeF(980, 640);
+        input.visibleFrames = c.visible;
+        input.frameMargins = QMarginsF(1, 20, 1, 5);
+        input.menuBarHeight = 24;
+        const auto fitted = fitShownFrame(c.frame, input);
+        EXPECT_EQ(fitted, c.fitted);
+        if (fitted) {
+            EXPECT_TRUE(titleReachable(*fitted, input));
+        }
+    }
+}
+
+// A stored frame is judged by its menu bar before the window is shown: the decoration there is
+// only expected, and a window dragged up to the top edge under a thinner title bar stays put.
+TEST(WindowPlacement, TheExpectedDecorationDoesNotMoveAStoredFrame)
+{
+    PlacementInput input;
+    input.windowValues = frameValues("1000", "700", "10", "48");
+    input.currentSize = QSizeF(1140, 800);
+    input.visibleSize = QSizeF(1024, 768);
+    input.visibleFrames = {QRectF(0, 0, 1024, 768)};
+    input.frameMargins = expectedFrameMargins;
+    input.menuBarHeight = 24;
+    const auto placed = placeMainWindow(input);
+    ASSERT_TRUE(placed);
+    EXPECT_EQ(placed->frame, QRectF(10, 48, 1000, 700));
+    EXPECT_FALSE(placed->storeFrame);
 }
 
 TEST(WindowPlacement, AnUnreadTableLeavesTheWindowAlone)
