@@ -2,7 +2,6 @@
 // with the cursor alone, a small glow with its shadow, and the largest glow the field checks
 // accept. Needs an X display of 1920 x 1080 (xvfb-run -a -s "-screen 0 1920x1080x24").
 #include "AppDelegate.h"
-#include "platform/FrameMemory.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,9 +15,19 @@
 
 #include "views/displayView.h"
 
+#include <sys/resource.h>
+
 namespace {
 
 AppDelegate *app = nullptr;
+
+// Minor page faults of the process so far: fresh pages the kernel had to hand out.
+double minorFaults()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_minflt);
+}
 
 void decorate(bool glow, const char *size, const char *outline, const char *shadow)
 {
@@ -34,10 +43,13 @@ void decorate(bool glow, const char *size, const char *outline, const char *shad
 
 void refresh(benchmark::State &state)
 {
+    const double faultsBefore = minorFaults();
     for (auto _ : state) {
         app->setPreview();
         benchmark::DoNotOptimize(app->displayview->myImage().image.constBits());
     }
+    state.counters["faults"]
+        = benchmark::Counter(minorFaults() - faultsBefore, benchmark::Counter::kAvgIterations);
     const QSize pane = app->displayview->size();
     state.SetLabel(std::to_string(pane.width()) + " x " + std::to_string(pane.height()));
 }
@@ -69,12 +81,15 @@ void BM_PreviewGlow1024Outline256ShadowRetyped(benchmark::State &state)
 {
     decorate(true, "1024", "256", "128");
     bool odd = false;
+    const double faultsBefore = minorFaults();
     for (auto _ : state) {
         app->sizeCombobox1c->setEditText(odd ? QStringLiteral("127") : QStringLiteral("128"));
         odd = !odd;
         app->setPreview();
         benchmark::DoNotOptimize(app->displayview->myImage().image.constBits());
     }
+    state.counters["faults"]
+        = benchmark::Counter(minorFaults() - faultsBefore, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_PreviewGlow1024Outline256ShadowRetyped)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -97,7 +112,6 @@ BENCHMARK(BM_PreviewClippedCursorOnly)->Unit(benchmark::kMillisecond)->UseRealTi
 
 int main(int argc, char **argv)
 {
-    platform::keepFrameMemory(); // as the application does at start
     // A home of its own, so that no stored settings of the user are read or written.
     QTemporaryDir home;
     const QString data = home.path() + QStringLiteral("/.local/share");

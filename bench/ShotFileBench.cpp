@@ -2,7 +2,6 @@
 // display (Xvfb at 1920 x 1080): capture, cursor, encoding and write. The screen shows the bench
 // desktop picture; the "bytes" counter is the written file's size.
 #include "AppDelegate.h"
-#include "platform/FrameMemory.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,6 +17,8 @@
 #include <QTest>
 
 #include <memory>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -47,14 +48,25 @@ struct Setup
 };
 Setup *setup = nullptr;
 
+// Minor page faults of the process so far: fresh pages the kernel had to hand out.
+double minorFaults()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_minflt);
+}
+
 void takeToFile(benchmark::State &state, int formatIndex, const char *extension)
 {
     AppDelegate &c = setup->delegate;
     c.formatPButton1->setCurrentIndex(formatIndex);
     c.compressPButton1->setCurrentIndex(0); // 100 %
     const QString file = setup->folder.filePath(QLatin1String("shot.") + QLatin1String(extension));
+    const double faultsBefore = minorFaults();
     for (auto _ : state)
         c.saveScreenshot();
+    state.counters["faults"]
+        = benchmark::Counter(minorFaults() - faultsBefore, benchmark::Counter::kAvgIterations);
     const QFileInfo written(file);
     if (!written.exists())
         state.SkipWithError("no file was written");
@@ -65,11 +77,14 @@ void takeToFile(benchmark::State &state, int formatIndex, const char *extension)
 void takeOnly(benchmark::State &state)
 {
     AppDelegate &c = setup->delegate;
+    const double faultsBefore = minorFaults();
     for (auto _ : state) {
         const Picture picture
             = c.makeDesktopPicture(true, false, 0, 0, Qt::white, Qt::white, Qt::black, 0);
         benchmark::DoNotOptimize(picture.image.constBits());
     }
+    state.counters["faults"]
+        = benchmark::Counter(minorFaults() - faultsBefore, benchmark::Counter::kAvgIterations);
 }
 
 } // namespace
@@ -81,7 +96,6 @@ BENCHMARK_CAPTURE(takeToFile, gif, 1, "gif")->Unit(benchmark::kMillisecond)->Min
 
 int main(int argc, char **argv)
 {
-    platform::keepFrameMemory(); // as the application does at start
     // A launch on a data home of its own, so no user's settings are read or written.
     QTemporaryDir home;
     qputenv("HOME", home.path().toUtf8());
