@@ -2,6 +2,7 @@
 // with the cursor alone, a small glow with its shadow, and the largest glow the field checks
 // accept. Needs an X display of 1920 x 1080 (xvfb-run -a -s "-screen 0 1920x1080x24").
 #include "AppDelegate.h"
+#include "platform/FrameMemory.h"
 
 #include <benchmark/benchmark.h>
 
@@ -112,6 +113,7 @@ BENCHMARK(BM_PreviewClippedCursorOnly)->Unit(benchmark::kMillisecond)->UseRealTi
 
 int main(int argc, char **argv)
 {
+    platform::keepFrameMemory(); // as the application does at start
     // A home of its own, so that no stored settings of the user are read or written.
     QTemporaryDir home;
     const QString data = home.path() + QStringLiteral("/.local/share");

@@ -2,6 +2,7 @@
 // display (Xvfb at 1920 x 1080): capture, cursor, encoding and write. The screen shows the bench
 // desktop picture; the "bytes" counter is the written file's size.
 #include "AppDelegate.h"
+#include "platform/FrameMemory.h"
 
 #include <benchmark/benchmark.h>
 
@@ -96,6 +97,7 @@ BENCHMARK_CAPTURE(takeToFile, gif, 1, "gif")->Unit(benchmark::kMillisecond)->Min
 
 int main(int argc, char **argv)
 {
+    platform::keepFrameMemory(); // as the application does at start
     // A launch on a data home of its own, so no user's settings are read or written.
     QTemporaryDir home;
     qputenv("HOME", home.path().toUtf8());

@@ -4,6 +4,7 @@
 // (libpng, not the writer's Qt) and the 1,000 numbered names must all be there. Needs the 1920 x
 // 1080 X display of scripts/test, e.g.
 //   xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" build-ci/bench/soak_bench
+#include "platform/FrameMemory.h"
 #include "AppDelegate.h"
 #include "capture/CaptureDialogs.h"
 
@@ -146,6 +147,7 @@ BENCHMARK(BM_ThousandShots)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTim
 
 int main(int argc, char **argv)
 {
+    platform::keepFrameMemory(); // as the application does at start
     // A private home, so the run neither reads nor changes the user's settings.
     QTemporaryDir home;
     qputenv("HOME", home.path().toLocal8Bit());

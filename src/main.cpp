@@ -4,10 +4,12 @@
 #include <QTimer>
 
 #include "AppDelegate.h"
+#include "platform/FrameMemory.h"
 #include "shell/Bundle.h"
 
 int main(int argc, char **argv)
 {
+    platform::keepFrameMemory();
     QApplication application(argc, argv);
     QApplication::setApplicationName(shell::bundleInfoValue(QStringLiteral("CFBundleExecutable")));
     QApplication::setApplicationVersion(shell::bundleInfoValue(QStringLiteral("CFBundleVersion")));
