@@ -16,9 +16,19 @@
 
 #include "views/displayView.h"
 
+#include <sys/resource.h>
+
 namespace {
 
 AppDelegate *app = nullptr;
+
+// Minor page faults of the process so far: fresh pages the kernel had to hand out.
+double minorFaults()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_minflt);
+}
 
 void decorate(bool glow, const char *size, const char *outline, const char *shadow)
 {
@@ -34,10 +44,13 @@ void decorate(bool glow, const char *size, const char *outline, const char *shad
 
 void refresh(benchmark::State &state)
 {
+    const double faultsBefore = minorFaults();
     for (auto _ : state) {
         app->setPreview();
         benchmark::DoNotOptimize(app->displayview->myImage().image.constBits());
     }
+    state.counters["faults"]
+        = benchmark::Counter(minorFaults() - faultsBefore, benchmark::Counter::kAvgIterations);
     const QSize pane = app->displayview->size();
     state.SetLabel(std::to_string(pane.width()) + " x " + std::to_string(pane.height()));
 }
@@ -69,12 +82,15 @@ void BM_PreviewGlow1024Outline256ShadowRetyped(benchmark::State &state)
 {
     decorate(true, "1024", "256", "128");
     bool odd = false;
+    const double faultsBefore = minorFaults();
     for (auto _ : state) {
         app->sizeCombobox1c->setEditText(odd ? QStringLiteral("127") : QStringLiteral("128"));
         odd = !odd;
         app->setPreview();
         benchmark::DoNotOptimize(app->displayview->myImage().image.constBits());
     }
+    state.counters["faults"]
+        = benchmark::Counter(minorFaults() - faultsBefore, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_PreviewGlow1024Outline256ShadowRetyped)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -19,6 +19,8 @@
 
 #include <memory>
 
+#include <sys/resource.h>
+
 namespace {
 
 // The bench picture over the whole screen, above everything (no window manager under Xvfb).
@@ -47,14 +49,25 @@ struct Setup
 };
 Setup *setup = nullptr;
 
+// Minor page faults of the process so far: fresh pages the kernel had to hand out.
+double minorFaults()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_minflt);
+}
+
 void takeToFile(benchmark::State &state, int formatIndex, const char *extension)
 {
     AppDelegate &c = setup->delegate;
     c.formatPButton1->setCurrentIndex(formatIndex);
     c.compressPButton1->setCurrentIndex(0); // 100 %
     const QString file = setup->folder.filePath(QLatin1String("shot.") + QLatin1String(extension));
+    const double faultsBefore = minorFaults();
     for (auto _ : state)
         c.saveScreenshot();
+    state.counters["faults"]
+        = benchmark::Counter(minorFaults() - faultsBefore, benchmark::Counter::kAvgIterations);
     const QFileInfo written(file);
     if (!written.exists())
         state.SkipWithError("no file was written");
@@ -65,11 +78,14 @@ void takeToFile(benchmark::State &state, int formatIndex, const char *extension)
 void takeOnly(benchmark::State &state)
 {
     AppDelegate &c = setup->delegate;
+    const double faultsBefore = minorFaults();
     for (auto _ : state) {
         const Picture picture
             = c.makeDesktopPicture(true, false, 0, 0, Qt::white, Qt::white, Qt::black, 0);
         benchmark::DoNotOptimize(picture.image.constBits());
     }
+    state.counters["faults"]
+        = benchmark::Counter(minorFaults() - faultsBefore, benchmark::Counter::kAvgIterations);
 }
 
 } // namespace

@@ -2,9 +2,11 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 
+class QDialog;
 class QPrinter;
 class QTextEdit;
 class QWidget;
@@ -40,7 +42,11 @@ public:
         = 0;
 };
 
-std::shared_ptr<CaptureDialogs> qtCaptureDialogs();
+// Runs a modal panel and gives its result code (QDialog::Accepted when the user chose OK).
+using PanelRunner = std::function<int(QDialog &panel)>;
+
+// The real panels, each run by runPanel; by default each is run modally (QDialog::exec).
+std::shared_ptr<CaptureDialogs> qtCaptureDialogs(PanelRunner runPanel = {});
 
 // Prints the view's text in the view's font through a painter on the printer, from the top
 // left of the page's printable area, page by page (an empty text gives one blank page): no page

@@ -29,11 +29,13 @@ QString typeFilter(const QStringList &types)
 class QtDialogs : public CaptureDialogs
 {
 public:
+    explicit QtDialogs(PanelRunner runPanel) : m_runPanel(std::move(runPanel)) { }
+
     void print(QWidget *parent, QPrinter &printer, QTextEdit &view) override
     {
         QPrintDialog dialog(&printer, parent);
         dialog.setWindowModality(Qt::ApplicationModal);
-        if (dialog.exec() == QDialog::Accepted)
+        if (m_runPanel(dialog) == QDialog::Accepted)
             printView(printer, view);
     }
 
@@ -43,7 +45,7 @@ public:
         box.setTextFormat(Qt::PlainText);
         box.setWindowModality(Qt::ApplicationModal);
         box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
-        box.exec();
+        m_runPanel(box);
     }
 
     std::optional<QString> chooseFileToOpen(QWidget *parent, const QString &startFolder,
@@ -59,7 +61,7 @@ public:
         dialog.setNameFilter(typeFilter(types));
         if (!message.isEmpty())
             dialog.setLabelText(QFileDialog::LookIn, message);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        if (m_runPanel(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return std::nullopt;
         return dialog.selectedFiles().constFirst();
     }
@@ -79,10 +81,13 @@ public:
         dialog.selectFile(defaultName + QLatin1Char('.') + extension);
         if (!message.isEmpty())
             dialog.setLabelText(QFileDialog::LookIn, message);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        if (m_runPanel(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return std::nullopt;
         return dialog.selectedFiles().constFirst();
     }
+
+private:
+    PanelRunner m_runPanel;
 };
 
 } // namespace
@@ -112,9 +117,11 @@ bool printView(QPrinter &printer, const QTextEdit &view)
     return painter.end();
 }
 
-std::shared_ptr<CaptureDialogs> qtCaptureDialogs()
+std::shared_ptr<CaptureDialogs> qtCaptureDialogs(PanelRunner runPanel)
 {
-    return std::make_shared<QtDialogs>();
+    if (!runPanel)
+        runPanel = [](QDialog &panel) { return panel.exec(); };
+    return std::make_shared<QtDialogs>(std::move(runPanel));
 }
 
 } // namespace capture

@@ -1,5 +1,6 @@
 #include "platform/ScreenCapture.h"
 
+#include "platform/FramePool.h"
 #include "platform/Log.h"
 #include "platform/XConnection.h"
 
@@ -48,7 +49,8 @@ QImage toQImage(XImage &image)
 {
     const int width = image.width;
     const int height = image.height;
-    QImage result(width, height, QImage::Format_ARGB32_Premultiplied);
+    // Every pixel is written below, so a kept frame's old pixels do not matter.
+    QImage result = FramePool::shared().frame(QSize(width, height));
     if (result.isNull()) {
         logMessage(QStringLiteral("no memory for a %1 x %2 capture").arg(width).arg(height));
         return {};

@@ -1,5 +1,6 @@
 #include "toolkit/PictureLimits.h"
 
+#include "platform/FramePool.h"
 #include "platform/Log.h"
 
 namespace toolkit {
@@ -29,7 +30,10 @@ QImage allocatePixels(QSize pixels)
                              + QLatin1String(" pixels is too large to allocate"));
         return {};
     }
-    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    // Pictures of a screen's size are made for every shot and preview: their buffers are kept.
+    QImage image = pixelBytes(pixels) >= platform::kPooledFrameBytes
+        ? platform::FramePool::shared().frame(pixels)
+        : QImage(pixels, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
         platform::logMessage(QLatin1String("Out of memory for a picture of ") + size
                              + QLatin1String(" pixels"));

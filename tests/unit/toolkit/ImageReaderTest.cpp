@@ -7,10 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QImageWriter>
 #include <QTemporaryDir>
 
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace toolkit;
 using namespace picturetest;
@@ -179,6 +182,76 @@ TEST_F(ImageReaderTest, filesStatingHugePicturesStayWithinTheLimit)
     const double peakGiB = double(usage.ru_maxrss) / (1024.0 * 1024.0); // ru_maxrss is in KiB
     // The decoded limit (1 GiB) and its converted copy, at the most.
     EXPECT_LT(peakGiB, 2.0);
+}
+
+namespace {
+
+struct ChildRead
+{
+    int frames = -1; // -1: the child did not report
+    qint64 peakBytes = 0; // the child's peak resident memory beyond what it started with
+};
+
+// Resident memory of this process in bytes, now or at its peak (VmRSS / VmHWM).
+qint64 residentBytes(const char *key)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(key))
+            return line.mid(qstrlen(key)).trimmed().split(' ').value(0).toLongLong() * 1024;
+    }
+    return -1;
+}
+
+// Reads the file's pictures in a child process, whose peak memory is that reading's alone.
+ChildRead readInChild(const QString &file)
+{
+    int channel[2];
+    if (pipe(channel) != 0)
+        return {};
+    const pid_t child = fork();
+    if (child == 0) {
+        close(channel[0]);
+        const qint64 start = residentBytes("VmRSS:");
+        const qint64 frames = readBitmaps(file).size();
+        const qint64 report[2] = {frames, residentBytes("VmHWM:") - start};
+        const bool written = write(channel[1], report, sizeof report) == sizeof report;
+        _exit(written ? 0 : 1);
+    }
+    close(channel[1]);
+    ChildRead result;
+    qint64 report[2] = {};
+    if (child > 0 && read(channel[0], report, sizeof report) == sizeof report)
+        result = {int(report[0]), report[1]};
+    close(channel[0]);
+    if (child > 0)
+        waitpid(child, nullptr, 0);
+    return result;
+}
+
+} // namespace
+
+// 158 bytes of a 10000 x 10000 screen with six 1 x 1 frames: each frame is a whole-screen
+// picture of 400,000,000 bytes, so two fit within the 1 GiB the pictures of one file may take
+// together and a third does not, although no one frame comes near the limit.
+TEST(ImageReaderBudget, smallFramesOfAHugeScreenStopAtTheFilesLimit)
+{
+    const QString file
+        = testsupport::fixturePath(QStringLiteral("toolkit/wide-screen-small-frames.gif"));
+    ASSERT_EQ(QFileInfo(file).size(), 158);
+    EXPECT_EQ(bitmapSizes(file).size(), 6); // the file states all six
+    testing::internal::CaptureStderr();
+    const ChildRead read = readInChild(file);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(read.frames, 2);
+    // Two frames and the one being decoded when the budget stops: about 1.2 GB. All six held
+    // together would be 2.4 GB and more.
+    EXPECT_GT(read.peakBytes, 0);
+    EXPECT_LT(read.peakBytes, qint64(1700) * 1000 * 1000) << read.peakBytes;
+    EXPECT_NE(log.find("its pictures together are too large; read the first 2"), std::string::npos)
+        << log;
 }
 
 TEST(ImageDensity, aFileCutShortStatesNothingElse)

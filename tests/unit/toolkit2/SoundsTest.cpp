@@ -7,6 +7,7 @@
 #include <QDataStream>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -98,6 +99,52 @@ void writeSilence(const QString &path, int seconds)
 }
 
 } // namespace
+
+// The files handed to the real sound library, which plays to ALSA's null device here (ctest
+// sets CANBERRA_DEVICE=null): a sound file it can read starts, a file that holds no sound is
+// refused by the library with its own reason, logged with the file's path.
+TEST(Sounds, theRealLibraryIsGivenTheFileOnDisk)
+{
+    if (qEnvironmentVariableIsEmpty("CANBERRA_DEVICE"))
+        qputenv("CANBERRA_DEVICE", "null"); // in time when this is the first sound played
+    ASSERT_EQ(qgetenv("CANBERRA_DEVICE"), QByteArray("null"));
+    QTemporaryDir dir;
+    const QString silence = dir.path() + QStringLiteral("/silence.wav");
+    writeSilence(silence, 1);
+    const QString noise = dir.path() + QStringLiteral("/noise.wav");
+    {
+        QFile file(noise);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not a sound\n");
+    }
+    struct Case
+    {
+        QString path;
+        bool plays;
+        const char *reason; // the library's, when it refuses
+    };
+    const Case cases[] = {
+        {silence, true, ""},
+        {QStringLiteral(":/tick.wav"), true, ""}, // through its copy on disk
+        {noise, false, "File or data corrupt"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        testing::internal::CaptureStderr();
+        EXPECT_TRUE(toolkit::playSoundFile(c.path, QFileInfo(c.path).fileName()));
+        const std::string log = testing::internal::GetCapturedStderr();
+        if (c.plays) {
+            EXPECT_EQ(log.find("sound not played"), std::string::npos) << log;
+        } else {
+            EXPECT_NE(log.find("sound not played: " + c.path.toStdString() + " (" + c.reason + ")"),
+                      std::string::npos)
+                << log;
+        }
+        if (!c.path.startsWith(QLatin1Char(':'))) {
+            EXPECT_EQ(toolkit::systemSoundOutput().play(c.path), c.plays);
+        }
+    }
+}
 
 TEST(Sounds, theRealLibraryNeitherWaitsForTheSoundNorFails)
 {
