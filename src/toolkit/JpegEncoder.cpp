@@ -61,9 +61,9 @@ bool compress(const QImage &image, int from, int to, int quality, unsigned char 
     }
     const int dpmX = image.dotsPerMeterX(), dpmY = image.dotsPerMeterY();
     if (dpmX > 0 && dpmY > 0) {
-        info.density_unit = 1; // dots an inch
-        info.X_density = UINT16(std::lround(dpmX * 0.0254));
-        info.Y_density = UINT16(std::lround(dpmY * 0.0254));
+        info.density_unit = 1; // dots an inch, 16 bits: a denser picture states the most it can
+        info.X_density = UINT16(std::clamp(std::lround(dpmX * 0.0254), 1L, 65535L));
+        info.Y_density = UINT16(std::clamp(std::lround(dpmY * 0.0254), 1L, 65535L));
     }
     jpeg_start_compress(&info, TRUE);
     while (info.next_scanline < info.image_height) {

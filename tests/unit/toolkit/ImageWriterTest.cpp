@@ -154,6 +154,53 @@ TEST_F(ImageWriterTest, alphaIsKeptWhereTheFormatKeepsIt)
     }
 }
 
+// What each format can state of the picture's resolution: BMP its pixels per metre, JPEG whole
+// dots per inch of 16 bits in its JFIF header, JPEG 2000 a capture resolution per metre, PNG its
+// pixels per metre, TIFF its resolution tags. GIF has no such field (its header knows only the
+// pixels' aspect ratio): it states none.
+TEST_F(ImageWriterTest, everyFormatStatesThePicturesDensityWhereItCan)
+{
+    ASSERT_FALSE(decoders::pythonWithPil().isEmpty()) << "python3 with PIL is needed";
+    const struct
+    {
+        const char *name;
+        QSize dotsPerMetre;
+        Picture picture;
+    } cases[] = {
+        {"300 dpi, opaque", {11811, 11811}, screenshotLike({64, 40})},
+        {"300 x 150 dpi, opaque", {11811, 5906}, screenshotLike({64, 40})},
+        {"72 dpi, clear pixels", {2835, 2835}, alphaPicture()},
+        {"300 dpi, clear pixels", {11811, 11811}, alphaPicture()},
+        {"beyond 16 bits of dots per inch", {2600000, 2600000}, screenshotLike({64, 40})},
+    };
+    for (const auto &c : cases) {
+        Picture picture = c.picture;
+        picture.image.setDotsPerMeterX(c.dotsPerMetre.width());
+        picture.image.setDotsPerMeterY(c.dotsPerMetre.height());
+        for (const FormatCase &f : kFormats) {
+            SCOPED_TRACE(std::string(c.name) + ", " + f.name);
+            const QString file
+                = path(QStringLiteral("density.") + extensionForFormat(*formatForCode(f.code)));
+            ASSERT_TRUE(writeImageFile(picture, file, f.code, 0.85));
+            const std::optional<QSizeF> found = decoders::densityWithPil(file);
+            if (f.code == 2) {
+                EXPECT_FALSE(found) << found->width() << " x " << found->height();
+                continue;
+            }
+            if (!found) {
+                ADD_FAILURE() << "no density read";
+                continue;
+            }
+            QSizeF expected = QSizeF(c.dotsPerMetre) * 0.0254;
+            if (f.code == 3) // whole dots per inch, at most 65535
+                expected = QSizeF(std::min(65535.0, std::round(expected.width())),
+                                  std::min(65535.0, std::round(expected.height())));
+            EXPECT_NEAR(found->width(), expected.width(), 0.5);
+            EXPECT_NEAR(found->height(), expected.height(), 0.5);
+        }
+    }
+}
+
 TEST_F(ImageWriterTest, jpegQualityIsTheFactorTimesAHundredRounded)
 {
     const struct
