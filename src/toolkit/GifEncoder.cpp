@@ -115,6 +115,12 @@ int nearestOpaque(const liq_palette &palette, const Rgba &pixel)
     return best < 0 ? 0 : best;
 }
 
+// True when any of the pixels is clear (less than half opaque in the picture).
+bool anyClear(const std::vector<Rgba> &pixels)
+{
+    return std::any_of(pixels.begin(), pixels.end(), [](const Rgba &p) { return p.a == 0; });
+}
+
 // The pixels from which the palette is chosen: every pixel up to a quarter of a megapixel,
 // above that every k-th pixel of every k-th row.
 QSize sampleSize(QSize size)
@@ -132,8 +138,9 @@ QSize sampleSize(QSize size)
 bool remapBand(const std::vector<Rgba> &pixels, int width, int from, int to,
                const liq_palette &palette, std::vector<unsigned char> &indexes)
 {
+    // libimagequant takes no fewer than two colours; the fixed ones alone make the palette.
     std::unique_ptr<liq_attr, AttrDeleter> attr(liq_attr_create());
-    if (!attr || liq_set_max_colors(attr.get(), int(palette.count)) != LIQ_OK)
+    if (!attr || liq_set_max_colors(attr.get(), std::max(2, int(palette.count))) != LIQ_OK)
         return false;
     std::unique_ptr<liq_histogram, HistogramDeleter> histogram(liq_histogram_create(attr.get()));
     if (!histogram)
@@ -198,6 +205,9 @@ bool remapInBands(const std::vector<Rgba> &pixels, int width, int height,
                           palette, indexes))
             ok = false;
     });
+    if (!ok)
+        platform::logMessage(QStringLiteral("GIF: the bands could not be mapped on their own; "
+                                            "the picture is mapped in one piece"));
     return ok;
 }
 
@@ -256,6 +266,12 @@ QByteArray encodeGif(const QImage &image)
                                    palettePixels ? palettePixels.get() : input.get())
             != LIQ_OK) {
         fail("could not count the colours");
+        return {};
+    }
+    // A sample can miss every clear pixel: the transparent entry is kept all the same.
+    if (!sample.empty() && anyClear(pixels) && !anyClear(sample)
+        && liq_histogram_add_fixed_color(histogram.get(), liq_color {0, 0, 0, 0}, 0) != LIQ_OK) {
+        fail("could not keep the transparent colour");
         return {};
     }
     if (liq_histogram_quantize(histogram.get(), attr.get(), &quantized) != LIQ_OK || !quantized) {

@@ -493,6 +493,71 @@ TEST_F(ImageWriterTest, gifOfALargePictureKeepsItsFlatColours)
     EXPECT_TRUE(samePixels(decoders::withGiflib(file), image));
 }
 
+// Pictures large enough that the palette is chosen from a sample of their pixels (every third
+// pixel of every third row at full HD), with clear pixels the sample misses.
+TEST_F(ImageWriterTest, gifOfALargePictureKeepsEveryClearPixel)
+{
+    ASSERT_FALSE(decoders::pythonWithPil().isEmpty()) << "python3 with PIL is needed";
+    const QImage desktop = benchDesktop().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    ASSERT_EQ(desktop.size(), QSize(1920, 1080));
+    QImage column = desktop;
+    for (int y = 0; y < column.height(); ++y)
+        for (const int x : {1000, 1001})
+            column.setPixel(x, y, kClear);
+    QImage scattered = desktop;
+    for (int y = 1; y < scattered.height(); y += 12)
+        for (int x = 1 + (y % 7); x < scattered.width(); x += 29)
+            scattered.setPixel(x, y, kClear);
+    const struct
+    {
+        const char *name;
+        QImage image;
+    } cases[] = {{"a clear column two pixels wide", column},
+                 {"single clear pixels off the sample", scattered}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = path(QStringLiteral("clear.gif"));
+        ASSERT_TRUE(writeImageFile(Picture::fromImage(c.image), file, 2, 1.0));
+        const QImage decoded = decoders::withPil(file);
+        ASSERT_EQ(decoded.size(), c.image.size());
+        int clear = 0, lost = 0, wrong = 0;
+        for (int y = 0; y < decoded.height(); ++y) {
+            for (int x = 0; x < decoded.width(); ++x) {
+                const bool wasClear = qAlpha(c.image.pixel(x, y)) == 0;
+                const int alpha = qAlpha(decoded.pixel(x, y));
+                clear += wasClear;
+                lost += wasClear && alpha != 0;
+                wrong += !wasClear && alpha != 255;
+            }
+        }
+        EXPECT_GT(clear, 0);
+        EXPECT_EQ(lost, 0) << "of " << clear << " clear pixels";
+        EXPECT_EQ(wrong, 0) << "opaque pixels written clear";
+    }
+}
+
+// A picture of one colour needs a palette of one entry; its bands are still mapped on their
+// own, and the file holds the picture exactly.
+TEST_F(ImageWriterTest, gifOfOneColourIsMappedInBands)
+{
+    ASSERT_FALSE(decoders::pythonWithPil().isEmpty()) << "python3 with PIL is needed";
+    const struct
+    {
+        const char *name;
+        QColor colour;
+    } cases[] = {{"flat opaque", QColor(40, 90, 160)}, {"fully clear", Qt::transparent}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QImage image(1920, 1080, QImage::Format_ARGB32_Premultiplied);
+        image.fill(c.colour);
+        const QString file = path(QStringLiteral("flat.gif"));
+        ::testing::internal::CaptureStderr();
+        ASSERT_TRUE(writeImageFile(Picture::fromImage(image), file, 2, 1.0));
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+        EXPECT_TRUE(samePixels(decoders::withPil(file), image));
+    }
+}
+
 TEST_F(ImageWriterTest, extensions)
 {
     const char *const expected[] = {"bmp", "gif", "jpg", "jp2", "png", "tif"};
