@@ -457,26 +457,42 @@ TEST_F(ImageWriterTest, pngFilesStayAsSmallAsZlibsDefault)
     EXPECT_EQ(ours, encodeImage(desktop, ImageFormat::Png, 1.0)) << "the same file every time";
 }
 
+// Every choice of the quality pop-up ("100%" down to "5%") on the bench desktop, whose strips
+// are encoded apart and joined: full colour from 90 %, a floor of quality that another decoder
+// measures, and a file it reads without a warning of damaged data.
 TEST_F(ImageWriterTest, jpegKeepsFullColourFromNinetyPercent)
 {
     const QImage desktop = benchDesktop().convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(desktop.isNull());
     const std::vector<int> full {0x11, 0x11, 0x11}, halved {0x22, 0x11, 0x11};
+    // The floors lie a little under what libjpeg-turbo's djpeg measured of the joined files.
     const struct
     {
-        double factor;
+        int percent;
         std::vector<int> sampling;
         double leastDb;
-    } cases[] = {
-        {1.0, full, 40}, {0.95, full, 36}, {0.9, full, 34}, {0.85, halved, 0}, {0.05, halved, 0}};
+    } cases[] = {{100, full, 55},    {95, full, 49.5},   {90, full, 45.5},   {85, halved, 39.5},
+                 {80, halved, 38.5}, {75, halved, 37.5}, {70, halved, 36.5}, {65, halved, 35.5},
+                 {60, halved, 35},   {55, halved, 34.5}, {50, halved, 34},   {45, halved, 33.5},
+                 {40, halved, 32.5}, {35, halved, 32},   {30, halved, 31},   {25, halved, 30},
+                 {20, halved, 29},   {15, halved, 28},   {10, halved, 26.5}, {5, halved, 23.5}};
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.factor);
+        SCOPED_TRACE(std::to_string(c.percent) + " %");
         const QString file = path(QStringLiteral("desktop.jpg"));
-        ASSERT_TRUE(writeImageFile(Picture::fromImage(desktop), file, 3, c.factor));
+        ASSERT_TRUE(writeImageFile(Picture::fromImage(desktop), file, 3, c.percent / 100.0));
         EXPECT_EQ(jpegSampling(readAll(file)), c.sampling);
         const QImage decoded = decoders::withQt(file);
         ASSERT_EQ(decoded.size(), desktop.size());
         EXPECT_GE(psnr(decoded, desktop), c.leastDb);
+        QImage strict;
+        const decoders::Run djpeg = decoders::djpegStrict(file, &strict);
+        ASSERT_TRUE(djpeg.started) << "djpeg is needed";
+        EXPECT_EQ(djpeg.exitCode, 0) << djpeg.err.constData();
+        EXPECT_EQ(djpeg.err, QByteArray());
+        EXPECT_EQ(strict.size(), desktop.size());
+        if (strict.size() == desktop.size()) {
+            EXPECT_GE(psnr(strict, desktop), c.leastDb);
+        }
     }
 }
 
