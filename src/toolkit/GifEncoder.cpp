@@ -69,8 +69,10 @@ int appendBytes(GifFileType *gif, const GifByteType *bytes, int count)
 
 // The RGBA pixels (not premultiplied) with alpha made all or nothing, since GIF knows only one
 // transparent colour. Read straight from the 32-bit formats; an opaque pixel needs no division.
-std::vector<Rgba> binaryAlphaPixels(const QImage &source)
+// anyClear tells whether any pixel became transparent.
+std::vector<Rgba> binaryAlphaPixels(const QImage &source, bool &anyClear)
 {
+    anyClear = false;
     const QImage::Format format = source.format();
     const bool direct = format == QImage::Format_ARGB32_Premultiplied
         || format == QImage::Format_ARGB32 || format == QImage::Format_RGB32;
@@ -87,6 +89,7 @@ std::vector<Rgba> binaryAlphaPixels(const QImage &source)
             const int alpha = qAlpha(pixel);
             if (alpha < 128) {
                 *out = Rgba {0, 0, 0, 0};
+                anyClear = true;
                 continue;
             }
             if (premultiplied && alpha != 255)
@@ -116,7 +119,7 @@ int nearestOpaque(const liq_palette &palette, const Rgba &pixel)
 }
 
 // True when any of the pixels is clear (less than half opaque in the picture).
-bool anyClear(const std::vector<Rgba> &pixels)
+bool holdsClear(const std::vector<Rgba> &pixels)
 {
     return std::any_of(pixels.begin(), pixels.end(), [](const Rgba &p) { return p.a == 0; });
 }
@@ -229,7 +232,8 @@ QByteArray encodeGif(const QImage &image)
         fail("picture too large for the format");
         return {};
     }
-    std::vector<Rgba> pixels = binaryAlphaPixels(image);
+    bool anyClear = false;
+    std::vector<Rgba> pixels = binaryAlphaPixels(image, anyClear);
     const OneLibraryThread oneThread;
 
     std::unique_ptr<liq_attr, AttrDeleter> attr(liq_attr_create());
@@ -269,7 +273,7 @@ QByteArray encodeGif(const QImage &image)
         return {};
     }
     // A sample can miss every clear pixel: the transparent entry is kept all the same.
-    if (!sample.empty() && anyClear(pixels) && !anyClear(sample)
+    if (anyClear && !sample.empty() && !holdsClear(sample)
         && liq_histogram_add_fixed_color(histogram.get(), liq_color {0, 0, 0, 0}, 0) != LIQ_OK) {
         fail("could not keep the transparent colour");
         return {};
