@@ -479,7 +479,9 @@ TEST_F(ImageWriterTest, jpegKeepsFullColourFromNinetyPercent)
     for (const auto &c : cases) {
         SCOPED_TRACE(std::to_string(c.percent) + " %");
         const QString file = path(QStringLiteral("desktop.jpg"));
+        ::testing::internal::CaptureStderr();
         ASSERT_TRUE(writeImageFile(Picture::fromImage(desktop), file, 3, c.percent / 100.0));
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << "the strips are joined";
         EXPECT_EQ(jpegSampling(readAll(file)), c.sampling);
         const QImage decoded = decoders::withQt(file);
         ASSERT_EQ(decoded.size(), desktop.size());
