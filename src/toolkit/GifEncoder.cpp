@@ -71,8 +71,10 @@ int appendBytes(GifFileType *gif, const GifByteType *bytes, int count)
 
 // The RGBA pixels (not premultiplied) with alpha made all or nothing, since GIF knows only one
 // transparent colour. Read straight from the 32-bit formats; an opaque pixel needs no division.
-std::vector<Rgba> binaryAlphaPixels(const QImage &source)
+// anyClear tells whether any pixel became transparent.
+std::vector<Rgba> binaryAlphaPixels(const QImage &source, bool &anyClear)
 {
+    anyClear = false;
     const QImage::Format format = source.format();
     const bool direct = format == QImage::Format_ARGB32_Premultiplied
         || format == QImage::Format_ARGB32 || format == QImage::Format_RGB32;
@@ -89,6 +91,7 @@ std::vector<Rgba> binaryAlphaPixels(const QImage &source)
             const int alpha = qAlpha(pixel);
             if (alpha < 128) {
                 *out = Rgba {0, 0, 0, 0};
+                anyClear = true;
                 continue;
             }
             if (premultiplied && alpha != 255)
@@ -117,6 +120,12 @@ int nearestOpaque(const liq_palette &palette, const Rgba &pixel)
     return best < 0 ? 0 : best;
 }
 
+// True when any of the pixels is clear (less than half opaque in the picture).
+bool holdsClear(const std::vector<Rgba> &pixels)
+{
+    return std::any_of(pixels.begin(), pixels.end(), [](const Rgba &p) { return p.a == 0; });
+}
+
 // The pixels from which the palette is chosen: every pixel up to a quarter of a megapixel,
 // above that every k-th pixel of every k-th row.
 QSize sampleSize(QSize size)
@@ -134,8 +143,9 @@ QSize sampleSize(QSize size)
 bool remapBand(const std::vector<Rgba> &pixels, int width, int from, int to,
                const liq_palette &palette, std::vector<unsigned char> &indexes)
 {
+    // libimagequant takes no fewer than two colours; the fixed ones alone make the palette.
     std::unique_ptr<liq_attr, AttrDeleter> attr(liq_attr_create());
-    if (!attr || liq_set_max_colors(attr.get(), int(palette.count)) != LIQ_OK)
+    if (!attr || liq_set_max_colors(attr.get(), std::max(2, int(palette.count))) != LIQ_OK)
         return false;
     std::unique_ptr<liq_histogram, HistogramDeleter> histogram(liq_histogram_create(attr.get()));
     if (!histogram)
@@ -200,6 +210,9 @@ bool remapInBands(const std::vector<Rgba> &pixels, int width, int height,
                           palette, indexes))
             ok = false;
     });
+    if (!ok)
+        platform::logMessage(QStringLiteral("GIF: the bands could not be mapped on their own; "
+                                            "the picture is mapped in one piece"));
     return ok;
 }
 
@@ -221,7 +234,8 @@ QByteArray encodeGif(const QImage &image, QString *why)
     if (width > 65535 || height > 65535) {
         return fail(why, "picture too large for the format");
     }
-    std::vector<Rgba> pixels = binaryAlphaPixels(image);
+    bool anyClear = false;
+    std::vector<Rgba> pixels = binaryAlphaPixels(image, anyClear);
     const OneLibraryThread oneThread;
 
     std::unique_ptr<liq_attr, AttrDeleter> attr(liq_attr_create());
@@ -257,6 +271,12 @@ QByteArray encodeGif(const QImage &image, QString *why)
                                    palettePixels ? palettePixels.get() : input.get())
             != LIQ_OK) {
         return fail(why, "could not count the colours");
+    }
+    // A sample can miss every clear pixel: the transparent entry is kept all the same.
+    if (anyClear && !sample.empty() && !holdsClear(sample)
+        && liq_histogram_add_fixed_color(histogram.get(), liq_color {0, 0, 0, 0}, 0) != LIQ_OK) {
+        fail("could not keep the transparent colour");
+        return {};
     }
     if (liq_histogram_quantize(histogram.get(), attr.get(), &quantized) != LIQ_OK || !quantized) {
         return fail(why, "could not reduce the colours");

@@ -41,24 +41,25 @@ QImage forAlphaFormat(const QImage &image)
 }
 
 // The picture's pixels as opaque RGB32 without a copy where they already are: an opaque
-// premultiplied pixel has the same bytes.
+// premultiplied pixel has the same bytes. The view over them keeps the picture's density, which
+// a new QImage would set to Qt's default.
 QImage opaqueRgb(const QImage &image)
 {
-    if (image.format() == QImage::Format_ARGB32_Premultiplied
-        || image.format() == QImage::Format_ARGB32)
-        return QImage(image.constBits(), image.width(), image.height(), image.bytesPerLine(),
-                      QImage::Format_RGB32);
-    return image.convertToFormat(QImage::Format_RGB32);
+    if (image.format() != QImage::Format_ARGB32_Premultiplied
+        && image.format() != QImage::Format_ARGB32)
+        return image.convertToFormat(QImage::Format_RGB32);
+    QImage view(image.constBits(), image.width(), image.height(), image.bytesPerLine(),
+                QImage::Format_RGB32);
+    view.setDotsPerMeterX(image.dotsPerMeterX());
+    view.setDotsPerMeterY(image.dotsPerMeterY());
+    return view;
 }
 
 QByteArray encodePicturePng(const QImage &image)
 {
     if (hasTransparency(image))
         return encodePng(image.convertToFormat(QImage::Format_ARGB32), true);
-    QImage opaque = opaqueRgb(image);
-    opaque.setDotsPerMeterX(image.dotsPerMeterX());
-    opaque.setDotsPerMeterY(image.dotsPerMeterY());
-    return encodePng(opaque, false);
+    return encodePng(opaqueRgb(image), false);
 }
 
 QByteArray encodeWithQt(const QImage &image, const char *format, int quality, int compression,

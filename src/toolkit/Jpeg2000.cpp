@@ -156,6 +156,64 @@ int sampleAt(const opj_image_comp_t &component, int x, int y)
     return std::clamp(value, 0, 255);
 }
 
+void putBigEndian(QByteArray &into, quint32 value, int bytes)
+{
+    for (int shift = 8 * (bytes - 1); shift >= 0; shift -= 8)
+        into.append(char(value >> shift));
+}
+
+quint32 bigEndianAt(const QByteArray &data, qsizetype at)
+{
+    return quint32(uchar(data[at])) << 24 | quint32(uchar(data[at + 1])) << 16
+        | quint32(uchar(data[at + 2])) << 8 | quint32(uchar(data[at + 3]));
+}
+
+// A capture resolution box: dots per metre as a 16-bit count times a power of ten, the power
+// as small as the count allows.
+void putResolution(QByteArray &box, int dotsPerMetre, int &exponent)
+{
+    qint64 count = dotsPerMetre;
+    qint64 unit = 1;
+    for (exponent = 0; (count + unit / 2) / unit > 65535; ++exponent)
+        unit *= 10;
+    putBigEndian(box, quint32((count + unit / 2) / unit), 2);
+    putBigEndian(box, 1, 2); // the denominator
+}
+
+// The JP2 file with the picture's density in a resolution box at the end of its header box;
+// the file as it was when its boxes are not as OpenJPEG writes them.
+QByteArray withResolution(const QByteArray &file, int dotsPerMetreX, int dotsPerMetreY)
+{
+    if (dotsPerMetreX <= 0 || dotsPerMetreY <= 0)
+        return file;
+    qsizetype at = 0;
+    while (at + 8 <= file.size()) {
+        const quint32 length = bigEndianAt(file, at);
+        if (length < 8 || at + qsizetype(length) > file.size())
+            return file;
+        if (file.mid(at + 4, 4) == "jp2h") {
+            QByteArray capture;
+            int exponentY = 0, exponentX = 0;
+            putResolution(capture, dotsPerMetreY, exponentY);
+            putResolution(capture, dotsPerMetreX, exponentX);
+            capture.append(char(exponentY)).append(char(exponentX));
+            QByteArray box;
+            putBigEndian(box, quint32(8 + 8 + capture.size()), 4);
+            box.append("res ");
+            putBigEndian(box, quint32(8 + capture.size()), 4);
+            box.append("resc").append(capture);
+            QByteArray result = file;
+            result.insert(at + qsizetype(length), box);
+            QByteArray header;
+            putBigEndian(header, length + quint32(box.size()), 4);
+            result.replace(at, 4, header);
+            return result;
+        }
+        at += qsizetype(length);
+    }
+    return file;
+}
+
 } // namespace
 
 double jpeg2000Ratio(double quality)
@@ -234,7 +292,7 @@ QByteArray encodeJpeg2000(const QImage &source, double quality)
         || !opj_encode(codec.get(), stream.get()) || !opj_end_compress(codec.get(), stream.get()))
         return {};
     stream.reset();
-    return buffer.data;
+    return withResolution(buffer.data, source.dotsPerMeterX(), source.dotsPerMeterY());
 }
 
 bool isJpeg2000(const QByteArray &head)

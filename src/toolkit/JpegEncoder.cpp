@@ -55,15 +55,18 @@ bool compress(const QImage &image, int from, int to, int quality, unsigned char 
     info.in_color_space = JCS_EXT_BGRX; // QRgb in memory on a little-endian machine
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, quality, TRUE);
+    // The standard Huffman tables, never ones fitted to a strip: the strips are joined into one
+    // scan under the first strip's tables, which must therefore be every strip's.
+    info.optimize_coding = FALSE;
     if (quality >= kFullChromaQuality) {
         info.comp_info[0].h_samp_factor = 1;
         info.comp_info[0].v_samp_factor = 1;
     }
     const int dpmX = image.dotsPerMeterX(), dpmY = image.dotsPerMeterY();
     if (dpmX > 0 && dpmY > 0) {
-        info.density_unit = 1; // dots an inch
-        info.X_density = UINT16(std::lround(dpmX * 0.0254));
-        info.Y_density = UINT16(std::lround(dpmY * 0.0254));
+        info.density_unit = 1; // dots an inch, 16 bits: a denser picture states the most it can
+        info.X_density = UINT16(std::clamp(std::lround(dpmX * 0.0254), 1L, 65535L));
+        info.Y_density = UINT16(std::clamp(std::lround(dpmY * 0.0254), 1L, 65535L));
     }
     jpeg_start_compress(&info, TRUE);
     while (info.next_scanline < info.image_height) {
@@ -102,6 +105,9 @@ struct Layout
     qsizetype frame = -1; // the SOF0 marker
     qsizetype scan = -1; // the SOS marker
     qsizetype data = -1; // the first byte after the scan header
+    // The quantisation and Huffman tables and the frame header less its height: what the
+    // entropy-coded data is read with.
+    QByteArray coding;
 };
 
 Layout layoutOf(const QByteArray &file)
@@ -111,8 +117,12 @@ Layout layoutOf(const QByteArray &file)
     while (at + 4 <= file.size() && uchar(file[at]) == 0xff) {
         const int marker = uchar(file[at + 1]);
         const qsizetype length = (qsizetype(uchar(file[at + 2])) << 8) | uchar(file[at + 3]);
-        if (marker == 0xc0)
+        if (marker == 0xc0) {
             layout.frame = at;
+            layout.coding += file.mid(at, 5) + file.mid(at + 7, length - 5);
+        }
+        if (marker == 0xdb || marker == 0xc4)
+            layout.coding += file.mid(at, 2 + length);
         if (marker == 0xda) {
             layout.scan = at;
             layout.data = at + 2 + length;
@@ -123,6 +133,16 @@ Layout layoutOf(const QByteArray &file)
     if (layout.frame < 0 || layout.data < 0 || layout.data + 2 > file.size())
         return {};
     return layout;
+}
+
+// True when every strip's data is coded as the first strip's is, so that it can be read under
+// the first strip's headers.
+bool codedAlike(const std::vector<Strip> &strips)
+{
+    const QByteArray first = layoutOf(strips.front().file).coding;
+    return std::all_of(strips.begin() + 1, strips.end(), [&first](const Strip &strip) {
+        return layoutOf(strip.file).coding == first;
+    });
 }
 
 // The strips' files joined into one: the first file's headers with the whole height and a
@@ -196,6 +216,16 @@ QByteArray encodeJpeg(const QImage &source, int quality)
     }
     if (strips.size() == 1)
         return strips.front().file;
+    if (!codedAlike(strips)) {
+        platform::logMessage(
+            QStringLiteral("JPEG: the strips are coded with tables of their own; encoding the "
+                           "picture in one piece"));
+        Strip whole {0, image.height(), {}, {}};
+        compressStrip(image, quality, whole);
+        if (whole.file.isEmpty())
+            platform::logMessage(QLatin1String("JPEG: ") + QLatin1String(whole.error));
+        return whole.file;
+    }
     const QByteArray joined = joinStrips(strips, image.height(), mcusAStrip);
     if (joined.isEmpty())
         platform::logMessage(QStringLiteral("JPEG: unexpected markers in the encoded strips"));

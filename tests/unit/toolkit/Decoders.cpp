@@ -5,6 +5,9 @@
 #include <tiffio.h>
 
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -151,6 +154,105 @@ bool writeGifFrames(const QString &path, QSize size, int frames)
     }
     GifFreeMapObject(map);
     return EGifCloseFile(gif, &error) == GIF_OK && ok;
+}
+
+Run runProgram(const QString &program, const QStringList &arguments)
+{
+    Run run;
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForStarted(10000))
+        return run;
+    process.closeWriteChannel();
+    run.started = true;
+    // Read as it comes: a decoded full-HD picture is larger than a pipe holds.
+    while (!process.waitForFinished(100) && process.state() != QProcess::NotRunning)
+        run.out += process.readAllStandardOutput();
+    run.out += process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    return run;
+}
+
+QString pythonWithPil()
+{
+    // Debian's python3-pil belongs to the system's python3, which another python3 on PATH may
+    // hide.
+    QStringList candidates {QStringLiteral("/usr/bin/python3")};
+    candidates << QStandardPaths::findExecutable(QStringLiteral("python3"));
+    for (const QString &python : candidates) {
+        if (!python.isEmpty() && QFile::exists(python)
+            && runProgram(python, {QStringLiteral("-c"), QStringLiteral("import PIL")}).exitCode
+                == 0)
+            return python;
+    }
+    return {};
+}
+
+std::optional<QSizeF> densityWithPil(const QString &path)
+{
+    const Run run = runProgram(pythonWithPil(),
+                               {QStringLiteral("-c"),
+                                QStringLiteral("import sys\n"
+                                               "from PIL import Image\n"
+                                               "d = Image.open(sys.argv[1]).info.get('dpi')\n"
+                                               "print('%r %r' % tuple(d) if d else 'none')\n"),
+                                path});
+    const QList<QByteArray> words = run.out.trimmed().split(' ');
+    if (run.exitCode != 0 || words.size() != 2)
+        return {};
+    bool xOk = false, yOk = false;
+    const QSizeF density(words[0].toDouble(&xOk), words[1].toDouble(&yOk));
+    if (!xOk || !yOk)
+        return {};
+    return density;
+}
+
+QImage withPil(const QString &path)
+{
+    const Run run = runProgram(
+        pythonWithPil(),
+        {QStringLiteral("-c"),
+         QStringLiteral("import sys\n"
+                        "from PIL import Image\n"
+                        "im = Image.open(sys.argv[1]).convert('RGBA')\n"
+                        "sys.stdout.buffer.write(b'%d %d\\n' % im.size + im.tobytes())\n"),
+         path});
+    const qsizetype newline = run.out.indexOf('\n');
+    if (run.exitCode != 0 || newline < 0)
+        return {};
+    const QList<QByteArray> size = run.out.left(newline).split(' ');
+    if (size.size() != 2)
+        return {};
+    const int w = size[0].toInt(), h = size[1].toInt();
+    if (w <= 0 || h <= 0 || run.out.size() - newline - 1 != qsizetype(w) * h * 4)
+        return {};
+    QImage image(w, h, QImage::Format_RGBA8888);
+    for (int y = 0; y < h; ++y)
+        std::memcpy(image.scanLine(y), run.out.constData() + newline + 1 + qsizetype(y) * w * 4,
+                    size_t(w) * 4);
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+Run djpegStrict(const QString &path, QImage *decoded)
+{
+    const QString djpeg = QStandardPaths::findExecutable(QStringLiteral("djpeg"));
+    Run run = runProgram(djpeg.isEmpty() ? QStringLiteral("djpeg") : djpeg,
+                         {QStringLiteral("-strict"), QStringLiteral("-ppm"), path});
+    // Binary PPM: "P6", width, height, maximum, one white space, then RGB triplets.
+    const QList<QByteArray> fields = run.out.left(64).simplified().split(' ');
+    if (decoded && fields.size() >= 4 && fields[0] == "P6" && fields[3].startsWith("255")) {
+        const int w = fields[1].toInt(), h = fields[2].toInt();
+        const qsizetype pixels = qsizetype(w) * h * 3;
+        if (w > 0 && h > 0 && run.out.size() >= pixels) {
+            const char *at = run.out.constData() + run.out.size() - pixels;
+            QImage image(w, h, QImage::Format_RGB888);
+            for (int y = 0; y < h; ++y)
+                std::memcpy(image.scanLine(y), at + qsizetype(y) * w * 3, size_t(w) * 3);
+            *decoded = image.convertToFormat(QImage::Format_RGB32);
+        }
+    }
+    return run;
 }
 
 } // namespace decoders

@@ -154,6 +154,53 @@ TEST_F(ImageWriterTest, alphaIsKeptWhereTheFormatKeepsIt)
     }
 }
 
+// What each format can state of the picture's resolution: BMP its pixels per metre, JPEG whole
+// dots per inch of 16 bits in its JFIF header, JPEG 2000 a capture resolution per metre, PNG its
+// pixels per metre, TIFF its resolution tags. GIF has no such field (its header knows only the
+// pixels' aspect ratio): it states none.
+TEST_F(ImageWriterTest, everyFormatStatesThePicturesDensityWhereItCan)
+{
+    ASSERT_FALSE(decoders::pythonWithPil().isEmpty()) << "python3 with PIL is needed";
+    const struct
+    {
+        const char *name;
+        QSize dotsPerMetre;
+        Picture picture;
+    } cases[] = {
+        {"300 dpi, opaque", {11811, 11811}, screenshotLike({64, 40})},
+        {"300 x 150 dpi, opaque", {11811, 5906}, screenshotLike({64, 40})},
+        {"72 dpi, clear pixels", {2835, 2835}, alphaPicture()},
+        {"300 dpi, clear pixels", {11811, 11811}, alphaPicture()},
+        {"beyond 16 bits of dots per inch", {2600000, 2600000}, screenshotLike({64, 40})},
+    };
+    for (const auto &c : cases) {
+        Picture picture = c.picture;
+        picture.image.setDotsPerMeterX(c.dotsPerMetre.width());
+        picture.image.setDotsPerMeterY(c.dotsPerMetre.height());
+        for (const FormatCase &f : kFormats) {
+            SCOPED_TRACE(std::string(c.name) + ", " + f.name);
+            const QString file
+                = path(QStringLiteral("density.") + extensionForFormat(*formatForCode(f.code)));
+            ASSERT_TRUE(writeImageFile(picture, file, f.code, 0.85));
+            const std::optional<QSizeF> found = decoders::densityWithPil(file);
+            if (f.code == 2) {
+                EXPECT_FALSE(found) << found->width() << " x " << found->height();
+                continue;
+            }
+            if (!found) {
+                ADD_FAILURE() << "no density read";
+                continue;
+            }
+            QSizeF expected = QSizeF(c.dotsPerMetre) * 0.0254;
+            if (f.code == 3) // whole dots per inch, at most 65535
+                expected = QSizeF(std::min(65535.0, std::round(expected.width())),
+                                  std::min(65535.0, std::round(expected.height())));
+            EXPECT_NEAR(found->width(), expected.width(), 0.5);
+            EXPECT_NEAR(found->height(), expected.height(), 0.5);
+        }
+    }
+}
+
 TEST_F(ImageWriterTest, jpegQualityIsTheFactorTimesAHundredRounded)
 {
     const struct
@@ -410,26 +457,44 @@ TEST_F(ImageWriterTest, pngFilesStayAsSmallAsZlibsDefault)
     EXPECT_EQ(ours, encodeImage(desktop, ImageFormat::Png, 1.0)) << "the same file every time";
 }
 
+// Every choice of the quality pop-up ("100%" down to "5%") on the bench desktop, whose strips
+// are encoded apart and joined: full colour from 90 %, a floor of quality that another decoder
+// measures, and a file it reads without a warning of damaged data.
 TEST_F(ImageWriterTest, jpegKeepsFullColourFromNinetyPercent)
 {
     const QImage desktop = benchDesktop().convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(desktop.isNull());
     const std::vector<int> full {0x11, 0x11, 0x11}, halved {0x22, 0x11, 0x11};
+    // The floors lie a little under what libjpeg-turbo's djpeg measured of the joined files.
     const struct
     {
-        double factor;
+        int percent;
         std::vector<int> sampling;
         double leastDb;
-    } cases[] = {
-        {1.0, full, 40}, {0.95, full, 36}, {0.9, full, 34}, {0.85, halved, 0}, {0.05, halved, 0}};
+    } cases[] = {{100, full, 55},    {95, full, 49.5},   {90, full, 45.5},   {85, halved, 39.5},
+                 {80, halved, 38.5}, {75, halved, 37.5}, {70, halved, 36.5}, {65, halved, 35.5},
+                 {60, halved, 35},   {55, halved, 34.5}, {50, halved, 34},   {45, halved, 33.5},
+                 {40, halved, 32.5}, {35, halved, 32},   {30, halved, 31},   {25, halved, 30},
+                 {20, halved, 29},   {15, halved, 28},   {10, halved, 26.5}, {5, halved, 23.5}};
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.factor);
+        SCOPED_TRACE(std::to_string(c.percent) + " %");
         const QString file = path(QStringLiteral("desktop.jpg"));
-        ASSERT_TRUE(writeImageFile(Picture::fromImage(desktop), file, 3, c.factor));
+        ::testing::internal::CaptureStderr();
+        ASSERT_TRUE(writeImageFile(Picture::fromImage(desktop), file, 3, c.percent / 100.0));
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << "the strips are joined";
         EXPECT_EQ(jpegSampling(readAll(file)), c.sampling);
         const QImage decoded = decoders::withQt(file);
         ASSERT_EQ(decoded.size(), desktop.size());
         EXPECT_GE(psnr(decoded, desktop), c.leastDb);
+        QImage strict;
+        const decoders::Run djpeg = decoders::djpegStrict(file, &strict);
+        ASSERT_TRUE(djpeg.started) << "djpeg is needed";
+        EXPECT_EQ(djpeg.exitCode, 0) << djpeg.err.constData();
+        EXPECT_EQ(djpeg.err, QByteArray());
+        EXPECT_EQ(strict.size(), desktop.size());
+        if (strict.size() == desktop.size()) {
+            EXPECT_GE(psnr(strict, desktop), c.leastDb);
+        }
     }
 }
 
@@ -444,6 +509,71 @@ TEST_F(ImageWriterTest, gifOfALargePictureKeepsItsFlatColours)
     const QString file = path(QStringLiteral("large.gif"));
     ASSERT_TRUE(writeImageFile(Picture::fromImage(image), file, 2, 1.0));
     EXPECT_TRUE(samePixels(decoders::withGiflib(file), image));
+}
+
+// Pictures large enough that the palette is chosen from a sample of their pixels (every third
+// pixel of every third row at full HD), with clear pixels the sample misses.
+TEST_F(ImageWriterTest, gifOfALargePictureKeepsEveryClearPixel)
+{
+    ASSERT_FALSE(decoders::pythonWithPil().isEmpty()) << "python3 with PIL is needed";
+    const QImage desktop = benchDesktop().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    ASSERT_EQ(desktop.size(), QSize(1920, 1080));
+    QImage column = desktop;
+    for (int y = 0; y < column.height(); ++y)
+        for (const int x : {1000, 1001})
+            column.setPixel(x, y, kClear);
+    QImage scattered = desktop;
+    for (int y = 1; y < scattered.height(); y += 12)
+        for (int x = 1 + (y % 7); x < scattered.width(); x += 29)
+            scattered.setPixel(x, y, kClear);
+    const struct
+    {
+        const char *name;
+        QImage image;
+    } cases[] = {{"a clear column two pixels wide", column},
+                 {"single clear pixels off the sample", scattered}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = path(QStringLiteral("clear.gif"));
+        ASSERT_TRUE(writeImageFile(Picture::fromImage(c.image), file, 2, 1.0));
+        const QImage decoded = decoders::withPil(file);
+        ASSERT_EQ(decoded.size(), c.image.size());
+        int clear = 0, lost = 0, wrong = 0;
+        for (int y = 0; y < decoded.height(); ++y) {
+            for (int x = 0; x < decoded.width(); ++x) {
+                const bool wasClear = qAlpha(c.image.pixel(x, y)) == 0;
+                const int alpha = qAlpha(decoded.pixel(x, y));
+                clear += wasClear;
+                lost += wasClear && alpha != 0;
+                wrong += !wasClear && alpha != 255;
+            }
+        }
+        EXPECT_GT(clear, 0);
+        EXPECT_EQ(lost, 0) << "of " << clear << " clear pixels";
+        EXPECT_EQ(wrong, 0) << "opaque pixels written clear";
+    }
+}
+
+// A picture of one colour needs a palette of one entry; its bands are still mapped on their
+// own, and the file holds the picture exactly.
+TEST_F(ImageWriterTest, gifOfOneColourIsMappedInBands)
+{
+    ASSERT_FALSE(decoders::pythonWithPil().isEmpty()) << "python3 with PIL is needed";
+    const struct
+    {
+        const char *name;
+        QColor colour;
+    } cases[] = {{"flat opaque", QColor(40, 90, 160)}, {"fully clear", Qt::transparent}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QImage image(1920, 1080, QImage::Format_ARGB32_Premultiplied);
+        image.fill(c.colour);
+        const QString file = path(QStringLiteral("flat.gif"));
+        ::testing::internal::CaptureStderr();
+        ASSERT_TRUE(writeImageFile(Picture::fromImage(image), file, 2, 1.0));
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+        EXPECT_TRUE(samePixels(decoders::withPil(file), image));
+    }
 }
 
 TEST_F(ImageWriterTest, extensions)
