@@ -52,6 +52,8 @@ class StoreDialogs;
 }
 namespace capture {
 class CaptureDialogs;
+struct Decoration;
+struct GlowSettings;
 }
 class MenuFreeze;
 class QDialog;
@@ -596,14 +598,19 @@ public:
     Picture makeShape(qint64 shapeIndex, QSizeF size, const Picture &picture);
 
     // --- 3a. capture, preview, catalogues, validators, controls ---
-    // The capture with the eight decoration settings (capture/screenCapture.cpp): a new capture
-    // of the whole desktop, with the cursor (and the glow behind it) composited in when
-    // mouseSwitch is set. The picture is one point a pixel of the capture.
+    // The decorated capture (capture/controller/screenCapture.cpp): a new capture of the whole
+    // desktop, with the cursor (and the glow behind it) composited in when the mouse switch is
+    // set. The picture is one point a pixel of the capture. The preview and the saved shot pass
+    // one Decoration, read from the controls once, down to the composition; the members with
+    // the eight settings one by one build that value (with the glow pop-up's item) and call
+    // the one-value member.
+    Picture takeScreenshot(const capture::Decoration &decoration);
     Picture takeScreenshot(bool mouseSwitch, bool glowSwitch, double glowSize,
                            double outlineWidth, const QColor &glowFill, const QColor &outline,
                            const QColor &shadowColor, double shadowSize);
-    // The glow and the cursor composited into a capture (capture/screenCapture.cpp); the glow
-    // index is the glow pop-up's item. A new image of the capture's size and pixel layout.
+    // The glow and the cursor composited into a capture (capture/controller/screenCapture.cpp).
+    // A new image of the capture's size and pixel layout.
+    QImage appendMouseCursor(QImage capture, const capture::GlowSettings &glow);
     QImage appendMouseCursor(QImage capture, qint64 glowIndex, double glowSize,
                              double outlineWidth, const QColor &glowFill, const QColor &outline,
                              const QColor &shadowColor, double shadowSize);
@@ -612,8 +619,10 @@ public:
     // chosen.
     std::optional<QRectF> clipRectangle();
 
-    // Live preview (capture/preview.cpp), with the eight decoration settings.
+    // Live preview (capture/controller/preview.cpp) of a decoration, or of the eight settings.
     bool validatePreview();
+    void setDesktopPicture(const capture::Decoration &decoration);
+    void setDesktopPictureClipped(const capture::Decoration &decoration);
     void setDesktopPicture(bool mouseSwitch, bool glowSwitch, double glowSize,
                            double outlineWidth, const QColor &glowFill, const QColor &outline,
                            const QColor &shadowColor, double shadowSize);
@@ -638,6 +647,10 @@ public:
     // written is reported in the status line and the log.
     bool canTakeScreenshot();
     void saveScreenshot();
+    // The picture to write, whole or clipped and scaled, of a decoration or of the eight
+    // settings.
+    Picture makeDesktopPicture(const capture::Decoration &decoration);
+    Picture makeDesktopPictureClipped(const capture::Decoration &decoration);
     Picture makeDesktopPicture(bool mouseSwitch, bool glowSwitch, double glowSize,
                                double outlineWidth, const QColor &glowFill, const QColor &outline,
                                const QColor &shadowColor, double shadowSize);
