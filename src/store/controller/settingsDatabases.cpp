@@ -1,6 +1,6 @@
 // The three settings databases as the controller uses them: created at start-up, read into the
 // position-indexed lists (which also fill the preferences sheet and place the main window), and
-// updated row by row.
+// updated row by row, the main window's frame among them.
 #include "AppDelegate.h"
 
 #include <QCheckBox>
@@ -116,6 +116,14 @@ void AppDelegate::populateDB0()
     window->setGeometry(platform::toQtGlobal(placed->frame).toRect());
     if (placed->storeFrame)
         saveWindowFrame();
+}
+
+// The main window's client area in screen points with the origin at the bottom left, the same
+// geometry populateDB0 restores, each value as single-precision decimal text.
+void AppDelegate::saveWindowFrame()
+{
+    for (const shell::FrameRow &row : shell::frameRows(shell::modelFrame(window), 0))
+        saveData0(row.value, row.field);
 }
 
 void AppDelegate::fitShownWindow()
