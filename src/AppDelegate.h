@@ -1,9 +1,10 @@
 #pragma once
 
 // The one controller of the application. Its operations are declared here in sections, one a
-// subsystem and topic, and defined in the file of their topic (src/<subsystem>/controller/<topic>.cpp).
-// Code that reads no control and no field lives in free functions and small classes beside
-// them; these members read the controls and fields, then call that code.
+// subsystem and topic, and defined in the file of their topic
+// (src/<subsystem>/controller/<topic>.cpp). Code that reads no control and no field lives in free
+// functions and small classes beside them; these members read the controls and fields, then call
+// that code.
 
 #include <QByteArray>
 #include <QDateTime>
@@ -52,6 +53,8 @@ class StoreDialogs;
 }
 namespace capture {
 class CaptureDialogs;
+struct Decoration;
+struct GlowSettings;
 }
 class MenuFreeze;
 class QDialog;
@@ -214,8 +217,8 @@ public:
     QCheckBox *noshowButton7 = nullptr;
 
     // ===== 1. Utility toolkit =====
-    // App folder paths, files and bookmarks (toolkit/paths.cpp). Every path is built afresh
-    // from appName; an appName that cannot be a folder name gives empty paths.
+    // App folder paths, files and bookmarks (toolkit/controller/paths.cpp). Every path is built
+    // afresh from appName; an appName that cannot be a folder name gives empty paths.
     QString filePathA();
     QString filePath0();
     QString filePath1();
@@ -235,7 +238,7 @@ public:
     QByteArray convertURLtoBookmark(const QUrl &url);
     QUrl convertBookmarktoURL(const QByteArray &bookmark);
 
-    // Number and name checks (toolkit/checks.cpp); patterns match the whole text.
+    // Number and name checks (toolkit/controller/checks.cpp); patterns match the whole text.
     bool isNumber(const QString &text);
     bool isInteger(const QString &text, bool zeroAllowed);
     bool isInteger2(const QString &text);
@@ -260,16 +263,17 @@ public:
     QString RemoveLines(const QString &text);
     double getHighestFloat(const QVariantList &values);
 
-    // The current time in whole seconds since 1970 (toolkit/dates.cpp).
+    // The current time in whole seconds since 1970 (toolkit/controller/dates.cpp).
     quint64 Totalsecs();
 
-    // Button titles and the bundle font (toolkit/fonts.cpp).
+    // Button titles and the bundle font (toolkit/controller/fonts.cpp).
     void setButtonText(const QColor &color, const QString &fontName, double size,
                        QAbstractButton *button);
     std::optional<QFont> fontFromBundle_withHeight(const QString &name, double height,
                                                    const QString &type);
 
-    // Screen measures and picture canvases (toolkit/canvases.cpp): points, origin bottom left.
+    // Screen measures and picture canvases (toolkit/controller/canvases.cpp): points, origin bottom
+    // left.
     QSizeF getScreensize(bool wholeFrame);
     bool isRetina();
     Picture createColorImage(QSizeF size, const QColor &color);
@@ -279,8 +283,8 @@ public:
     Picture overImage2(const Picture &base, const Picture &overlay, QPointF point);
     Picture outershadowImage(const Picture &picture, float radius, const QColor &color);
 
-    // Picture resizing (toolkit/resizing.cpp). The fitting resizes also give their argument
-    // the new point size, as callers expect.
+    // Picture resizing (toolkit/controller/resizing.cpp). The fitting resizes also give their
+    // argument the new point size, as callers expect.
     Picture imageResizeW(Picture &picture, double length);
     Picture imageResize144(Picture &picture);
     Picture imageResize128(Picture &picture);
@@ -292,9 +296,9 @@ public:
     Picture imageResize_newSize(Picture &picture, QSizeF size);
     Picture resize_scale(const Picture &picture, double scale, qint64 flag);
 
-    // Image files and the image writer (toolkit/imageFiles.cpp). Format codes 1 BMP, 2 GIF,
-    // 3 JPEG, 4 JPEG 2000, 5 PNG, 6 TIFF. The writers return whether the file was written, and
-    // why not.
+    // Image files and the image writer (toolkit/controller/imageFiles.cpp). Format codes
+    // 1 BMP, 2 GIF, 3 JPEG, 4 JPEG 2000, 5 PNG, 6 TIFF. The writers return whether the file was
+    // written, and why not.
     platform::WriteResult exportImages1(const Picture &picture, const QString &path, qint64 code,
                                         QSizeF size, double quality);
     platform::WriteResult exportImages(const QString &sourcePath, const QString &targetPath,
@@ -306,7 +310,7 @@ public:
     QSizeF getImageResolutions(const QString &path);
 
     // --- general helpers ---
-    // File helpers (toolkit/fileHelpers.cpp); no error reaches the caller, nothing is
+    // File helpers (toolkit/controller/fileHelpers.cpp); no error reaches the caller, nothing is
     // overwritten.
     QString getExtension(const QString &path);
     QString getfilename(const QString &path);
@@ -337,7 +341,7 @@ public:
     QString makeUniqueName(const QString &folder, const QString &base, const QString &extension);
     QString makeUniqueName2(const QString &folder, const QString &base, const QString &extension);
 
-    // Text helpers (toolkit/textHelpers.cpp).
+    // Text helpers (toolkit/controller/textHelpers.cpp).
     qint64 NthCount(const QString &text, const QString &separator);
     QString NthString(const QString &text, const QString &separator, qint64 index);
     int countOccurences_inText(const QString &search, const QString &text);
@@ -362,7 +366,7 @@ public:
     bool validOddEven1(qint64 number);
     bool canDivideNumberWith(qint64 number, qint64 divisor);
 
-    // Dates and times in the system's time zone (toolkit/dates.cpp).
+    // Dates and times in the system's time zone (toolkit/controller/dates.cpp).
     quint64 getCurrentSecs();
     quint32 convertDateToSecs(const QDateTime &date);
     QString convertDateToString(const QDateTime &date);
@@ -385,7 +389,7 @@ public:
     QString getLocateDateString(const QDateTime &date, bool withTime);
     QString getLocateDateString2(const QDateTime &date);
 
-    // Styled texts and text views (toolkit/attributedText.cpp).
+    // Styled texts and text views (toolkit/controller/attributedText.cpp).
     toolkit::StyledText textAttributes(const QString &first, const QColor &firstColor,
                                        const QString &second, const QColor &secondColor);
     void insertStringTextview(QTextEdit *view, const QString &text);
@@ -402,23 +406,23 @@ public:
                                             const QColor &color);
     QFont makeBoldItalicFont(const QFont &font, bool bold, bool italic);
 
-    // The desktop picture (toolkit/desktopPicture.cpp): the path of the main screen's desktop
-    // picture as the running desktop reports it; nothing when it reports none.
+    // The desktop picture (toolkit/controller/desktopPicture.cpp): the path of the main screen's
+    // desktop picture as the running desktop reports it; nothing when it reports none.
     std::optional<QString> getCurrentDesktop();
 
-    // Sounds and random numbers (toolkit/sounds.cpp).
+    // Sounds and random numbers (toolkit/controller/sounds.cpp).
     void playSound(const QString &name, const QString &type);
     QString getRandomNum(qint64 count);
     qint64 genRandom(qint64 lowest, qint64 bound);
 
 public slots:
-    // Shows the screen size in displayField1 (toolkit/sounds.cpp).
+    // Shows the screen size in displayField1 (toolkit/controller/sounds.cpp).
     void temp1Clicked(QObject *sender);
 
 public:
 
     // --- picture and colour helpers ---
-    // Text and shape pictures (toolkit/textPictures.cpp); fonts by name and point size.
+    // Text and shape pictures (toolkit/controller/textPictures.cpp); fonts by name and point size.
     Picture stringImage0(const QString &text, const QColor &fill, QSizeF size);
     Picture stringImage2(const QString &text, const QColor &fill, const QColor &textColor,
                          QSizeF size);
@@ -435,8 +439,8 @@ public:
     Picture roundCorners0(const Picture &picture, QSizeF size, double xRadius, double yRadius);
     Picture roundCorners2(const Picture &picture, QSizeF size, double xRadius, double yRadius);
 
-    // Picture compositing and effects (toolkit/pictureEffects.cpp). The watermark draws into
-    // its argument; corners 1 top-left, 2 top-right, 3 bottom-left, 4 bottom-right.
+    // Picture compositing and effects (toolkit/controller/pictureEffects.cpp). The watermark draws
+    // into its argument; corners 1 top-left, 2 top-right, 3 bottom-left, 4 bottom-right.
     Picture borderImage(const Picture &picture, double xBorder, double yBorder,
                         const QColor &color);
     Picture &watermarkImage(Picture &picture, const QString &text, double xMargin,
@@ -456,8 +460,8 @@ public:
     Picture flipVImage(const Picture &image);
     Picture flipImage(const Picture &picture, double xFactor, double yFactor);
 
-    // Gradients and image filters (toolkit/gradients.cpp). A gradient is its colour stops;
-    // angles in degrees, the hue's in radians.
+    // Gradients and image filters (toolkit/controller/gradients.cpp). A gradient is its colour
+    // stops; angles in degrees, the hue's in radians.
     Picture createGradientImage(QSizeF size, const QColor &start, const QColor &end,
                                 qint64 angle);
     Picture makeGradientImage(const QList<std::pair<double, QColor>> &gradient, QSizeF size,
@@ -473,8 +477,8 @@ public:
     Picture getCheckboard(double squareWidth, double width, double height, const QColor &first,
                           const QColor &second);
 
-    // Colour conversions (toolkit/colorConversions.cpp): calibrated RGB in double precision,
-    // passed through as computed (components outside 0..1 included). A pixel outside the
+    // Colour conversions (toolkit/controller/colorConversions.cpp): calibrated RGB in double
+    // precision, passed through as computed (components outside 0..1 included). A pixel outside the
     // picture gives no colour.
     QString getHexStringForColor(const Color &color);
     Color convertHTMLtoRGBColor(const QString &text);
@@ -485,12 +489,12 @@ public:
     Color getBasicColor(qint64 number);
 
     // ===== 2. Settings store =====
-    // Stored-state start-up (store/storedState.cpp).
+    // Stored-state start-up (store/controller/storedState.cpp).
     void screenOptions(bool flag);
     void createAppFolder();
 
-    // Settings databases (store/settingsDatabases.cpp). Each operation opens its file and
-    // closes it again; a failure is logged and the caller goes on.
+    // Settings databases (store/controller/settingsDatabases.cpp). Each operation opens its file
+    // and closes it again; a failure is logged and the caller goes on.
     void openCreateDB0();
     void openCreateDB1();
     void openCreateDB2();
@@ -508,13 +512,14 @@ public:
     void editData1(qint64 position, const QString &value);
     void editData2(qint64 position, const QString &value);
 
-    // Preferences sheet (store/preferencesSheet.cpp): one window-modal sheet on the main
+    // Preferences sheet (store/controller/preferencesSheet.cpp): one window-modal sheet on the main
     // window, made at the first opening around accessoryView1p and reused afterwards.
     void openPreferences();
     QPointer<QDialog> preferenceSheet;
     QPointer<QWidget> preferenceView;
 
-    // Clip-region presets (store/presets.cpp). The text dialogs give nothing when cancelled.
+    // Clip-region presets (store/controller/presets.cpp). The text dialogs give nothing when
+    // cancelled.
     void selectPreset();
     void AddingPreset();
     void RenamingPreset();
@@ -527,12 +532,12 @@ public:
                                                const QString &informative);
     void hideStatus1a();
 
-    // Destination folder (store/destination.cpp).
+    // Destination folder (store/controller/destination.cpp).
     void selectDestination();
     void saveDestination(const QString &path);
     void loadDestination();
 
-    // Settings snapshot (store/settingsSnapshot.cpp).
+    // Settings snapshot (store/controller/settingsSnapshot.cpp).
     void saveSettings();
     void loadSettings();
     void defaultSettings();
@@ -584,26 +589,31 @@ public:
     bool canClip();
     void validateClip();
     void validateTakeScreenshot();
-    // Every watched field coloured by its check, the clip state and the take command brought
-    // up to date with canTakeScreenshot (capture/captureControls.cpp). Runs after every change
+    // Every watched field coloured by its check, the clip state and the take command brought up to
+    // date with canTakeScreenshot (capture/controller/captureControls.cpp). Runs after every change
     // of the capture controls, the destination, a preset or the settings, and at the end of the
     // start-up, so the take command is never stale.
     void revalidateControls();
-    // Glow shape pictures (capture/glowShapes.cpp): the filled and outlined glow, and a
+    // Glow shape pictures (capture/controller/glowShapes.cpp): the filled and outlined glow, and a
     // picture cut to an outline.
     Picture makeShape(qint64 shapeIndex, QSizeF size, double lineWidth, const QColor &fill,
                       const QColor &stroke);
     Picture makeShape(qint64 shapeIndex, QSizeF size, const Picture &picture);
 
     // --- 3a. capture, preview, catalogues, validators, controls ---
-    // The capture with the eight decoration settings (capture/screenCapture.cpp): a new capture
-    // of the whole desktop, with the cursor (and the glow behind it) composited in when
-    // mouseSwitch is set. The picture is one point a pixel of the capture.
+    // The decorated capture (capture/controller/screenCapture.cpp): a new capture of the whole
+    // desktop, with the cursor (and the glow behind it) composited in when the mouse switch is
+    // set. The picture is one point a pixel of the capture. The preview and the saved shot pass
+    // one Decoration, read from the controls once, down to the composition; the members with
+    // the eight settings one by one build that value (with the glow pop-up's item) and call
+    // the one-value member.
+    Picture takeScreenshot(const capture::Decoration &decoration);
     Picture takeScreenshot(bool mouseSwitch, bool glowSwitch, double glowSize,
                            double outlineWidth, const QColor &glowFill, const QColor &outline,
                            const QColor &shadowColor, double shadowSize);
-    // The glow and the cursor composited into a capture (capture/screenCapture.cpp); the glow
-    // index is the glow pop-up's item. A new image of the capture's size and pixel layout.
+    // The glow and the cursor composited into a capture (capture/controller/screenCapture.cpp).
+    // A new image of the capture's size and pixel layout.
+    QImage appendMouseCursor(QImage capture, const capture::GlowSettings &glow);
     QImage appendMouseCursor(QImage capture, qint64 glowIndex, double glowSize,
                              double outlineWidth, const QColor &glowFill, const QColor &outline,
                              const QColor &shadowColor, double shadowSize);
@@ -612,8 +622,10 @@ public:
     // chosen.
     std::optional<QRectF> clipRectangle();
 
-    // Live preview (capture/preview.cpp), with the eight decoration settings.
+    // Live preview (capture/controller/preview.cpp) of a decoration, or of the eight settings.
     bool validatePreview();
+    void setDesktopPicture(const capture::Decoration &decoration);
+    void setDesktopPictureClipped(const capture::Decoration &decoration);
     void setDesktopPicture(bool mouseSwitch, bool glowSwitch, double glowSize,
                            double outlineWidth, const QColor &glowFill, const QColor &outline,
                            const QColor &shadowColor, double shadowSize);
@@ -623,7 +635,7 @@ public:
                                   double shadowSize);
     Picture overImage2b(const Picture &base, const Picture &overlay, QPointF point);
 
-    // Field validators (capture/fieldValidators.cpp): each reads its own field's text.
+    // Field validators (capture/controller/fieldValidators.cpp): each reads its own field's text.
     bool validateFill();
     bool validateGlow();
     bool validateShadow();
@@ -634,10 +646,14 @@ public:
     bool validatePostion(const QString &text);
 
     // --- 3b. saving, countdown, marker, print, export ---
-    // Taking and saving a screenshot (capture/screenshotSaving.cpp). A shot that cannot be
-    // written is reported in the status line and the log.
+    // Taking and saving a screenshot (capture/controller/screenshotSaving.cpp). A shot that cannot
+    // be written is reported in the status line and the log.
     bool canTakeScreenshot();
     void saveScreenshot();
+    // The picture to write, whole or clipped and scaled, of a decoration or of the eight
+    // settings.
+    Picture makeDesktopPicture(const capture::Decoration &decoration);
+    Picture makeDesktopPictureClipped(const capture::Decoration &decoration);
     Picture makeDesktopPicture(bool mouseSwitch, bool glowSwitch, double glowSize,
                                double outlineWidth, const QColor &glowFill, const QColor &outline,
                                const QColor &shadowColor, double shadowSize);
@@ -650,8 +666,8 @@ public:
     QPointer<QTimer> shotTimer;
     QPointer<QTimer> windowBackTimer;
 
-    // Countdown (capture/countdown.cpp): dTimer ticks makeDelay once a second; a click on the
-    // badge sends abortScreenshot.
+    // Countdown (capture/controller/countdown.cpp): dTimer ticks makeDelay once a second; a click
+    // on the badge sends abortScreenshot.
     void setDelay(qint64 count);
     void makeDelay();
     void abortScreenshot();
@@ -661,13 +677,13 @@ public:
     // countdown).
     QPointer<QObject> delayClickCatcher;
 
-    // Print and open-picture commands (capture/printing.cpp).
+    // Print and open-picture commands (capture/controller/printing.cpp).
     void printPlain();
     void openFile1();
     void openImage2(const QString &path, bool restoreMenu);
 
-    // Export sheet (capture/exportSheet.cpp): the sheet, its save panel and progress sheet.
-    // The work steps write nothing.
+    // Export sheet (capture/controller/exportSheet.cpp): the sheet, its save panel and progress
+    // sheet. The work steps write nothing.
     void FileExport1();
     void exportAsBMP1();
     void exportAsGIF1();
@@ -742,18 +758,18 @@ public:
     Picture stringImage7(const QString &text, const QColor &color);
     Picture roundCorners7(const Picture &picture, QSizeF radii);
 
-    // Menu freeze (shell/menuFreeze.cpp): the 17 frozen menu items are disabled while a dialog,
-    // sheet, panel or timed message is up and get their states back afterwards. Freezes nest.
-    // Code that sets one of the 17 items while a dialog may be up uses setMenuItemEnabled, so
+    // Menu freeze (shell/controller/menuFreeze.cpp): the 17 frozen menu items are disabled while a
+    // dialog, sheet, panel or timed message is up and get their states back afterwards. Freezes
+    // nest. Code that sets one of the 17 items while a dialog may be up uses setMenuItemEnabled, so
     // the state holds after the restore.
     void saveMenuStatus();
     void loadMenuStatus();
     void setMenuItemEnabled(QAction *item, bool enabled);
     QPointer<MenuFreeze> menuFreeze;
 
-    // The main window's frame into the Windows table (store/windowFrame.cpp).
+    // The main window's frame into the Windows table (store/controller/settingsDatabases.cpp).
     void saveWindowFrame();
-    // End handler of the preset deletion question (store/presets.cpp).
+    // End handler of the preset deletion question (store/controller/presets.cpp).
     void endOfAlert_contextInfo10(QObject *alert, qint64 returnCode, void *contextInfo);
 
     // The two windows no feature opens: their close state and last frames.
@@ -763,15 +779,15 @@ public:
     double sLeft = 0, sTop = 0, sWidth = 0, sHeight = 0;
 
     // --- 5a. toolbar, menu commands, window notifications and frames, titles ---
-    // Toolbar (shell/toolbar.cpp): toolbarItemState by tag; the items take their states from it
-    // at each validation, which follows every change of an entry.
+    // Toolbar (shell/controller/toolbar.cpp): toolbarItemState by tag; the items take their states
+    // from it at each validation, which follows every change of an entry.
     void editToolItem(qint64 index, const QString &value);
     bool validateToolbarItem(QAction *item) const;
     void validateToolbarItems();
     // One preview refresh now (delay 0) or once after the delay; pending refreshes are kept
     // apart, never merged or cancelled.
     void schedulePreview(int delayMs);
-    // Menu commands (shell/menuCommands.cpp).
+    // Menu commands (shell/controller/menuCommands.cpp).
     void allMakersOff();
     void nonReloadAll();
     void endOfAlert_contextInfo100(QObject *alert, qint64 returnCode, void *contextInfo);
@@ -780,14 +796,15 @@ public:
     bool validateMenuItem(QAction *) const { return true; }
     // How the help pages are opened; when empty, in the default web browser (tests set it).
     std::function<void(const QUrl &)> openWebAddress;
-    // The frames of the two further windows into the Windows table (shell/windowNotifications.cpp).
+    // The frames of the two further windows into the Windows table
+    // (shell/controller/windowNotifications.cpp).
     void gradationSaveFrame();
     void searchSaveFrame();
 
     // --- 5b. introduction, badge, backgrounds, drop area ---
-    // Shows introduction page 1 to 20 (shell/introduction.cpp): its picture, its number in
-    // introductionPage, its text and its badge in the colour; other numbers change nothing.
-    // The paging buttons are left to the paging actions.
+    // Shows introduction page 1 to 20 (shell/controller/introduction.cpp): its picture, its number
+    // in introductionPage, its text and its badge in the colour; other numbers change nothing. The
+    // paging buttons are left to the paging actions.
     void showIntroductionPage(qint64 page, const QColor &badgeColor);
 
 public slots:

@@ -10,7 +10,7 @@
 #include "platform/CursorTheme.h"
 #include "shell/Localized.h"
 #include "store/FolderRecord.h"
-#include "store/SettingsDatabase.h"
+#include "store/PreferenceSlots.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ void rebuildPopup(QComboBox *popup, const QList<QVariantMap> &records)
 
 void AppDelegate::makeCursorPopup()
 {
-    const QString folder = store::valueAt(preferenceArray, 4);
+    const QString folder = store::slotText(preferenceArray, store::PreferenceSlot::CursorsFolder);
     cursorArray << capture::builtInCursorRecords(platform::standardCursors());
 
     const QString systemFolder = platform::systemCursorsFolder();

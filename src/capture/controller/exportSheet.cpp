@@ -18,6 +18,7 @@
 #include "capture/CaptureDialogs.h"
 #include "platform/Log.h"
 #include "shell/Localized.h"
+#include "store/PreferenceSlots.h"
 #include "store/StoreDialogs.h"
 #include "store/StoredNumbers.h"
 #include "toolkit/WorkerPool.h"
@@ -26,7 +27,6 @@ namespace {
 
 constexpr int exportFormats = 6;
 constexpr int pngIndex = 4;
-constexpr int defaultQuality = 85;
 constexpr int sheetCloseDelayMs = 500;
 const QSize exportSheetSize(298, 220);
 const QSize progressSheetSize(400, 114);
@@ -106,8 +106,9 @@ void closeExportSheet(AppDelegate &c, std::function<void()> after)
 void runSavePanel(AppDelegate &c, const QString &extension,
                   void (AppDelegate::*progressStep)(const QString &))
 {
-    const QString slot1 = c.preferenceArray.value(1);
-    const QString start = c.fileExists(slot1) ? slot1 : store::documentsFolder();
+    const QString start
+        = store::slotFolder(c.preferenceArray, store::PreferenceSlot::ExportFolder,
+                            [&c](const QString &path) { return c.fileExists(path); });
     const std::optional<QString> chosen = c.captureDialogs().chooseFileToSave(
         c.window, start, localized(QStringLiteral("exportImageTitle")),
         localized(QStringLiteral("exportImageSelectFilePath")),
@@ -163,9 +164,10 @@ void AppDelegate::FileExport1()
 {
     if (isExportOpen)
         return;
-    const QString formatSlot = preferenceArray.value(2);
+    const QString formatSlot
+        = store::slotText(preferenceArray, store::PreferenceSlot::ExportFormat);
     formatSelection = pngIndex;
-    if (!formatSlot.isEmpty() && formatSlot != QLatin1String("0")) {
+    if (!store::isUnsetText(formatSlot)) {
         const int stored = store::leadingInt(formatSlot) - 1;
         if (stored >= 0 && stored < exportFormats)
             formatSelection = stored;
@@ -176,10 +178,7 @@ void AppDelegate::FileExport1()
     }
     exportPopup3->setCurrentIndex(int(formatSelection));
 
-    const QString qualitySlot = preferenceArray.value(3);
-    int quality = defaultQuality;
-    if (!qualitySlot.isEmpty() && qualitySlot != QLatin1String("0"))
-        quality = store::leadingInt(qualitySlot);
+    const int quality = store::slotNumber(preferenceArray, store::PreferenceSlot::ExportQuality);
     // The label shows what the slider holds, also for a stored value beyond its range.
     compressSlider3->setValue(quality);
     compressLabel3->setText(QString::number(compressSlider3->value()) + QLatin1Char('%'));

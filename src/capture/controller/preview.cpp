@@ -25,15 +25,11 @@ QSizeF paneSize(const displayView *pane)
 
 void AppDelegate::setPreview()
 {
-    const capture::Decoration d = capture::readDecoration(*this);
-    const capture::GlowSettings &g = d.glow;
-    if (validatePreview() && clipButton1->isChecked()) {
-        setDesktopPictureClipped(d.mouseSwitch, d.glowSwitch, g.size, g.outlineWidth, g.fill,
-                                 g.outline, g.shadowColor, g.shadowSize);
-    } else {
-        setDesktopPicture(d.mouseSwitch, d.glowSwitch, g.size, g.outlineWidth, g.fill, g.outline,
-                          g.shadowColor, g.shadowSize);
-    }
+    const capture::Decoration decoration = capture::readDecoration(*this);
+    if (validatePreview() && clipButton1->isChecked())
+        setDesktopPictureClipped(decoration);
+    else
+        setDesktopPicture(decoration);
 }
 
 void AppDelegate::requestPreview()
@@ -81,9 +77,14 @@ void AppDelegate::setDesktopPicture(bool mouseSwitch, bool glowSwitch, double gl
                                     const QColor &outline, const QColor &shadowColor,
                                     double shadowSize)
 {
+    setDesktopPicture(capture::decorationOf(*this, mouseSwitch, glowSwitch, glowSize, outlineWidth,
+                                            glowFill, outline, shadowColor, shadowSize));
+}
+
+void AppDelegate::setDesktopPicture(const capture::Decoration &decoration)
+{
     const QSizeF pane = paneSize(displayview);
-    const Picture shot = takeScreenshot(mouseSwitch, glowSwitch, glowSize, outlineWidth, glowFill,
-                                        outline, shadowColor, shadowSize);
+    const Picture shot = takeScreenshot(decoration);
     displayview->setImage(capture::fittedPreview(shot, pane));
 }
 
@@ -92,13 +93,19 @@ void AppDelegate::setDesktopPictureClipped(bool mouseSwitch, bool glowSwitch, do
                                            const QColor &outline, const QColor &shadowColor,
                                            double shadowSize)
 {
+    setDesktopPictureClipped(capture::decorationOf(*this, mouseSwitch, glowSwitch, glowSize,
+                                                   outlineWidth, glowFill, outline, shadowColor,
+                                                   shadowSize));
+}
+
+void AppDelegate::setDesktopPictureClipped(const capture::Decoration &decoration)
+{
     const QSizeF pane = paneSize(displayview);
     const QSizeF screen = getScreensize(true);
     const std::optional<QRectF> clip = clipRectangle();
     const Picture mask
         = clip ? capture::clipMask(screen, colorButton1c->qColor(), *clip, isRetina()) : Picture();
-    Picture shot = takeScreenshot(mouseSwitch, glowSwitch, glowSize, outlineWidth, glowFill,
-                                  outline, shadowColor, shadowSize);
+    Picture shot = takeScreenshot(decoration);
     displayview->setImage(
         capture::fittedPreview(capture::maskedCapture(std::move(shot), mask), pane));
 }

@@ -11,7 +11,7 @@
 #include "capture/CaptureDialogs.h"
 #include "shell/Localized.h"
 #include "shell/PrintSettings.h"
-#include "store/StoreDialogs.h"
+#include "store/PreferenceSlots.h"
 
 namespace {
 
@@ -54,8 +54,9 @@ void AppDelegate::printPlain()
 void AppDelegate::openFile1()
 {
     saveMenuStatus();
-    const QString slot0 = preferenceArray.value(0);
-    const QString start = fileExists(slot0) ? slot0 : store::documentsFolder();
+    const QString start
+        = store::slotFolder(preferenceArray, store::PreferenceSlot::OpenFolder,
+                            [this](const QString &path) { return fileExists(path); });
     static const QStringList types {
         QStringLiteral("bmp"), QStringLiteral("gif"), QStringLiteral("jpeg"), QStringLiteral("jpg"),
         QStringLiteral("jp2"), QStringLiteral("pdf"), QStringLiteral("png"),  QStringLiteral("psd"),

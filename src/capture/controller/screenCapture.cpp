@@ -1,5 +1,5 @@
-// The capture with the eight decoration settings: the desktop read anew at each call, the
-// cursor and its glow composited in by the pure code of CursorComposition.
+// The decorated capture: the desktop read anew at each call, the cursor and its glow composited
+// in by the pure code of CursorComposition.
 #include "AppDelegate.h"
 
 #include <QCheckBox>
@@ -9,6 +9,7 @@
 #include "capture/ClipRegion.h"
 #include "capture/CursorCatalogue.h"
 #include "capture/CursorComposition.h"
+#include "capture/DecorationControls.h"
 #include "platform/CurrentCursor.h"
 #include "platform/ScreenCapture.h"
 #include "platform/Screens.h"
@@ -68,14 +69,18 @@ Picture AppDelegate::takeScreenshot(bool mouseSwitch, bool glowSwitch, double gl
                                     const QColor &outline, const QColor &shadowColor,
                                     double shadowSize)
 {
+    return takeScreenshot(capture::decorationOf(*this, mouseSwitch, glowSwitch, glowSize,
+                                                outlineWidth, glowFill, outline, shadowColor,
+                                                shadowSize));
+}
+
+Picture AppDelegate::takeScreenshot(const capture::Decoration &decoration)
+{
     QImage desktop = platform::captureDesktop();
-    if (desktop.isNull() || !mouseSwitch)
+    if (desktop.isNull() || !decoration.mouseSwitch)
         return Picture::fromImage(desktop);
-    if (glowSwitch) {
-        return Picture::fromImage(
-            appendMouseCursor(std::move(desktop), glowPButton1->currentIndex(), glowSize,
-                              outlineWidth, glowFill, outline, shadowColor, shadowSize));
-    }
+    if (decoration.glowSwitch)
+        return Picture::fromImage(appendMouseCursor(std::move(desktop), decoration.glow));
     const capture::CursorComposition cursorOnly = composition(*this, desktop, {});
     return Picture::fromImage(capture::composeCursor(std::move(desktop), cursorOnly));
 }
@@ -85,8 +90,13 @@ QImage AppDelegate::appendMouseCursor(QImage capture, qint64 glowIndex, double g
                                       const QColor &outline, const QColor &shadowColor,
                                       double shadowSize)
 {
-    const capture::GlowSettings glow {glowIndex, glowSize,    outlineWidth, glowFill,
-                                      outline,   shadowColor, shadowSize};
+    return appendMouseCursor(
+        std::move(capture),
+        {glowIndex, glowSize, outlineWidth, glowFill, outline, shadowColor, shadowSize});
+}
+
+QImage AppDelegate::appendMouseCursor(QImage capture, const capture::GlowSettings &glow)
+{
     const capture::CursorComposition withGlow = composition(*this, capture, glow);
     return capture::composeCursor(std::move(capture), withGlow);
 }

@@ -180,14 +180,9 @@ void AppDelegate::saveScreenshot()
                           QStringLiteral("statusMessageShotNotClipped"));
     } else {
         const double quality = capture::writtenQuality(*format, compressPButton1->currentIndex());
-        const capture::Decoration d = capture::readDecoration(*this);
-        const bool clipped = clipButton1->isChecked();
-        const capture::GlowSettings &g = d.glow;
-        const Picture picture = clipped
-            ? makeDesktopPictureClipped(d.mouseSwitch, d.glowSwitch, g.size, g.outlineWidth, g.fill,
-                                        g.outline, g.shadowColor, g.shadowSize)
-            : makeDesktopPicture(d.mouseSwitch, d.glowSwitch, g.size, g.outlineWidth, g.fill,
-                                 g.outline, g.shadowColor, g.shadowSize);
+        const capture::Decoration decoration = capture::readDecoration(*this);
+        const Picture picture = clipButton1->isChecked() ? makeDesktopPictureClipped(decoration)
+                                                         : makeDesktopPicture(decoration);
         if (overwrite) {
             // The writer has logged why it failed.
             if (const platform::WriteResult written
@@ -215,8 +210,14 @@ Picture AppDelegate::makeDesktopPicture(bool mouseSwitch, bool glowSwitch, doubl
                                         const QColor &outline, const QColor &shadowColor,
                                         double shadowSize)
 {
-    const Picture capture = takeScreenshot(mouseSwitch, glowSwitch, glowSize, outlineWidth,
-                                           glowFill, outline, shadowColor, shadowSize);
+    return makeDesktopPicture(capture::decorationOf(*this, mouseSwitch, glowSwitch, glowSize,
+                                                    outlineWidth, glowFill, outline, shadowColor,
+                                                    shadowSize));
+}
+
+Picture AppDelegate::makeDesktopPicture(const capture::Decoration &decoration)
+{
+    const Picture capture = takeScreenshot(decoration);
     return capture::wholeShot(capture, capture::shotScale(scalePButton1->currentIndex()));
 }
 
@@ -225,8 +226,14 @@ Picture AppDelegate::makeDesktopPictureClipped(bool mouseSwitch, bool glowSwitch
                                                const QColor &outline, const QColor &shadowColor,
                                                double shadowSize)
 {
-    const Picture capture = takeScreenshot(mouseSwitch, glowSwitch, glowSize, outlineWidth,
-                                           glowFill, outline, shadowColor, shadowSize);
+    return makeDesktopPictureClipped(capture::decorationOf(*this, mouseSwitch, glowSwitch, glowSize,
+                                                           outlineWidth, glowFill, outline,
+                                                           shadowColor, shadowSize));
+}
+
+Picture AppDelegate::makeDesktopPictureClipped(const capture::Decoration &decoration)
+{
+    const Picture capture = takeScreenshot(decoration);
     const std::optional<QRectF> clip = clipRectangle();
     if (!clip)
         return {};

@@ -10,6 +10,7 @@
 #include "shell/Bundle.h"
 #include "shell/IntroductionPages.h"
 #include "shell/Localized.h"
+#include "store/PreferenceSlots.h"
 
 void AppDelegate::showIntroductionPage(qint64 page, const QColor &badgeColor)
 {
@@ -63,7 +64,7 @@ void AppDelegate::dontshowClicked(QObject *sender)
     const auto *box = qobject_cast<QCheckBox *>(sender);
     const bool on = (box ? box : noshowButton7)->checkState() == Qt::Checked;
     generalCheckbox02p->setChecked(on);
-    saveData2(on ? QStringLiteral("1") : QStringLiteral("0"), QStringLiteral("Value02"));
+    saveData2(store::switchText(on), store::switchField(store::GeneralSwitch::NoIntroduction));
 }
 
 void AppDelegate::introductionWillClose(QObject *)

@@ -14,8 +14,8 @@
 #include "shell/Localized.h"
 #include "shell/PositionText.h"
 #include "shell/ReloadDelay.h"
+#include "store/PreferenceSlots.h"
 #include "store/StoreDialogs.h"
-#include "store/StoredNumbers.h"
 #include "toolkit/NumberTexts.h"
 #include "views/markView.h"
 
@@ -48,7 +48,8 @@ void AppDelegate::quicktourApp(QObject *)
     setMenuItemEnabled(appQuicktour, false);
     checkboxArray.clear();
     populateDB2();
-    noshowButton7->setChecked(store::leadingInt(checkboxArray.value(1)) != 0);
+    noshowButton7->setChecked(
+        store::isSwitchOn(checkboxArray, store::GeneralSwitch::NoIntroduction));
 }
 
 void AppDelegate::savesettingsApp(QObject *)

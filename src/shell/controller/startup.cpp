@@ -56,7 +56,7 @@ void makeKeysApplicationWide(const QList<QAction *> &items)
 
 void AppDelegate::applicationWillFinishLaunching()
 {
-    // 1. Lists.
+    // The lists start empty: every loader below appends to them.
     windowArray.clear();
     preferenceArray.clear();
     checkboxArray.clear();
@@ -65,28 +65,31 @@ void AppDelegate::applicationWillFinishLaunching()
     presetArray.clear();
     menuArray.clear();
 
-    // 2. Stored state: the application name, the app folder and the databases; the main
-    //    window placed and shown; the introduction unless general switch 02 is on.
+    // Stored state: the application name, the app folder and the databases; the main window
+    // placed and shown; the introduction unless general switch 02 is on. It comes before
+    // everything that reads a preference slot or a general check box (the cursor pop-up, the
+    // destination, the saved settings).
     screenOptions(true);
 
-    // 3. Titles.
+    // The menu and control titles, before the layout below measures them.
     makeNSMenu();
     makeNSControls();
 
-    // 4. Window title; the version is kept beside it.
+    // The window title; the version is kept beside it.
     window->setWindowTitle(appName);
     appVersion = shell::bundleInfoValue(QStringLiteral("CFBundleVersion"));
 
-    // 5. Window notifications.
+    // The window notifications, only now that the stored state has placed the main window: the
+    // placement itself never reaches the move and resize handlers, which would store it.
     registerWindowObservers();
 
-    // 6. Toolbar state.
+    // The toolbar and its state list, which the validations at the end write into.
     toolbarItemState.clear();
     toolbarItemState.reserve(3);
     makeToolBar();
 
-    // 7. Text delegates: every edit of the ten watched fields reaches controlTextDidChange.
-    //    Only user edits count: code that sets a text does not run the handling.
+    // Text delegates: every edit of the ten watched fields reaches controlTextDidChange. Only
+    // user edits count: code that sets a text does not run the handling.
     for (QLineEdit *field : {xField1, yField1}) {
         connect(field, &QLineEdit::textEdited, this,
                 [this, field] { controlTextDidChange(field); });
@@ -100,45 +103,47 @@ void AppDelegate::applicationWillFinishLaunching()
                 [this, field] { controlTextDidChange(field); });
     }
 
-    // 8. Pointer monitor.
+    // The pointer monitor, which keeps mouseLocation for the shots and the position line.
     installPointerMonitor();
 
-    // 9. Cursor and glow choices.
+    // The cursor and glow choices; the folder cursors come from the cursors folder slot, which
+    // the stored state has loaded.
     makeCursorPopup();
     makeGlowPopup();
 
-    // 10. Size lists.
+    // The size lists; the editable boxes keep the sizes they show.
     appendItems(sizeCombobox1a, shell::glowSizeItems());
     appendItems(sizeCombobox1b, shell::wholeStepItems(15));
     appendItems(sizeCombobox1c, shell::wholeStepItems(10));
 
-    // 11. Corner choice.
+    // The corner choice of the clip region.
     makeStartPopup();
 
-    // 12. Countdown choice.
+    // The countdown choice, its default item selected.
     appendItems(delayPButton1, shell::delayItems(localized));
     delayPButton1->setCurrentIndex(4);
 
-    // 14. Format choice; 15. quality choice. The first items stay selected.
+    // The format and quality choices; the first items stay selected.
     appendItems(formatPButton1, shell::formatItems());
     appendItems(compressPButton1, shell::qualityItems());
 
-    // 16. Destination and presets.
+    // The destination folder and the presets, read from their own files.
     loadDestination();
     populatePresets();
 
-    // 17. The colour dialog offers opacity.
+    // The colour dialog offers opacity.
     ColorWell::setShowsAlpha(true);
 
-    // 18. Check-box titles in white, in the system font at its size.
+    // Check-box titles in white, in the system font at its size, before the layout measures
+    // them.
     const QFont systemFont = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     for (QCheckBox *box : {noshowButton7, mouseButton1, overrideButton1, glowButton1, writeButton1,
                            clipButton1, delayButton1}) {
         setButtonText(QColor(Qt::white), systemFont.family(), systemFont.pointSizeF(), box);
     }
 
-    // 19. Background and layout, once the window has laid out what the steps before changed
-    //     (the path and its warning image, the check-box titles).
+    // Background and layout, once the window has laid out what the steps before changed (the
+    // path and its warning image, the check-box titles).
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     backgroundview10->refresh();
     // The middle column is placed by hand, outside the row's layout: it is made as wide as its
@@ -147,14 +152,16 @@ void AppDelegate::applicationWillFinishLaunching()
                         middleView1->height());
     setMiddleViewPostion();
 
-    // 13. First preview, once the window is painted on the screen, so that it fits the pane the
-    //     window shows and pictures the window as it is.
+    // The first preview, after the layout and once the window is painted on the screen, so that
+    // it fits the pane the window shows and pictures the window as it is.
     requestPaintedPreview();
 
-    // 20.
+    // The main window counts as open from here on (the stored state has shown it), before the
+    // saved settings are applied to it.
     isWindowOpen = true;
 
-    // 21. Saved settings.
+    // The saved settings, loaded when general switch 07 says so, once every pop-up holds its
+    // items so that the stored choices can be selected.
     if (fileExists(filePath6())) {
         if (generalCheckbox07p->checkState() == Qt::Checked)
             loadSettings();
@@ -163,13 +170,13 @@ void AppDelegate::applicationWillFinishLaunching()
         appLoadsettings->setEnabled(false);
     }
 
-    // 22. Position timer.
+    // The position line follows the pointer every tenth of a second.
     auto *positionTimer = new QTimer(this);
     positionTimer->setInterval(100);
     connect(positionTimer, &QTimer::timeout, this, &AppDelegate::moniterMousePosition);
     positionTimer->start();
 
-    // 23. Introduction page 1: the orange badge and the page text.
+    // Introduction page 1: the orange badge and the page text.
     introductionPage = 1;
     const Picture badge
         = roundCorners7(stringImage7(QStringLiteral("1"), QColor::fromRgbF(1.0f, 0.5f, 0.0f, 1.0f)),
@@ -177,20 +184,21 @@ void AppDelegate::applicationWillFinishLaunching()
     countView7->setPixmap(QPixmap::fromImage(badge.image));
     introductionLabel7->setText(localized(QStringLiteral("introductionDescript1")).arg(appName));
 
-    // 24. Tool tips.
+    // Tool tips, over the titles set above.
     addToolTips();
 
-    // 25. The preferences sheet opens on its first tab.
+    // The preferences sheet opens on its first tab.
     tabView1p->setCurrentIndex(0);
 
-    // 26. Quick-tour key.
+    // The quick-tour key, then every menu key made application-wide.
     appQuicktour->setShortcut(QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_Q));
     makeKeysApplicationWide(window->menuBar()->actions());
 
-    // 27. No control has the keyboard focus.
+    // No control has the keyboard focus.
     window->setFocus(Qt::OtherFocusReason);
 
-    // The field colours and the take command as the controls now stand.
+    // Last, the field colours and the take command as the controls now stand, so that no step
+    // above leaves the take command stale.
     revalidateControls();
 
     keepTheMenuReachable();

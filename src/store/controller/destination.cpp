@@ -12,7 +12,7 @@
 #include "platform/Bookmark.h"
 #include "shell/Localized.h"
 #include "store/FolderRecord.h"
-#include "store/SettingsDatabase.h"
+#include "store/PreferenceSlots.h"
 #include "store/StoreDialogs.h"
 #include "store/controller/StoreControls.h"
 
@@ -33,12 +33,10 @@ void AppDelegate::select1Clicked(QObject *)
 void AppDelegate::selectDestination()
 {
     saveMenuStatus();
-    const QString exportFolder = store::valueAt(preferenceArray, 1);
-    QString start = store::documentsFolder();
-    if (fileExists(pathControl1->text()))
-        start = pathControl1->text();
-    else if (fileExists(exportFolder))
-        start = exportFolder;
+    const QString start = fileExists(pathControl1->text())
+        ? pathControl1->text()
+        : store::slotFolder(preferenceArray, store::PreferenceSlot::ExportFolder,
+                            [this](const QString &path) { return fileExists(path); });
 
     const auto chosen = storeDialogs().chooseFolder(
         window, start, localized(QStringLiteral("exportSelectExportfolderTitle")),

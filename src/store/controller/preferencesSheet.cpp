@@ -17,16 +17,11 @@
 #include "platform/CursorTheme.h"
 #include "shell/Localized.h"
 #include "store/FolderRecord.h"
-#include "store/SettingsDatabase.h"
+#include "store/PreferenceSlots.h"
 #include "store/StoreDialogs.h"
 #include "store/controller/StoreControls.h"
 
 namespace {
-
-bool isUnset(const QString &value)
-{
-    return value.isEmpty() || value == QLatin1String("0");
-}
 
 // The one cursors folder the cursor catalogue reads; empty when no theme has one.
 QString cursorsFolder()
@@ -71,7 +66,8 @@ void AppDelegate::openPreferences()
     saveMenuStatus();
     populateDB1();
     populateDB2();
-    dismissButton1p->setEnabled(!isUnset(store::valueAt(preferenceArray, 4)));
+    dismissButton1p->setEnabled(!store::isUnsetText(
+        store::slotText(preferenceArray, store::PreferenceSlot::CursorsFolder)));
 
     if (!preferenceSheet) {
         auto *sheet = new PreferenceSheet(window, [this] { close1pClicked(nullptr); });
@@ -185,25 +181,27 @@ void AppDelegate::save1pClicked(QObject *)
 {
     if (!isPreferencesOpen)
         return;
-    saveData1(openField1p->text(), QStringLiteral("Value00"));
-    saveData1(destField2p->text(), QStringLiteral("Value01"));
-    saveData1(QString::number(exportPopup1p->currentIndex()), QStringLiteral("Value02"));
-    saveData1(QString::number(compressSlider2p->value()), QStringLiteral("Value03"));
+    using store::PreferenceSlot;
+    using store::slotField;
+    saveData1(openField1p->text(), slotField(PreferenceSlot::OpenFolder));
+    saveData1(destField2p->text(), slotField(PreferenceSlot::ExportFolder));
+    saveData1(QString::number(exportPopup1p->currentIndex()),
+              slotField(PreferenceSlot::ExportFormat));
+    saveData1(QString::number(compressSlider2p->value()), slotField(PreferenceSlot::ExportQuality));
 
     const QString cursors = cursorField3p->text();
     if (!cursors.isEmpty() && cursors == cursorsFolder()) {
-        saveData1(cursors, QStringLiteral("Value04"));
+        saveData1(cursors, slotField(PreferenceSlot::CursorsFolder));
         store::writeFolderRecord(filePath3(),
                                  {cursors, convertURLtoBookmark(convertpathURL(cursors, false))});
     } else {
-        saveData1(QString(), QStringLiteral("Value04"));
+        saveData1(QString(), slotField(PreferenceSlot::CursorsFolder));
         store::removeFolderRecord(filePath3());
     }
 
     const QList<QCheckBox *> boxes = store::generalCheckboxes(*this);
     for (qsizetype n = 0; n < boxes.size(); ++n)
-        saveData2(boxes.at(n)->isChecked() ? QStringLiteral("1") : QStringLiteral("0"),
-                  QStringLiteral("Value%1").arg(n + 1, 2, 10, QLatin1Char('0')));
+        saveData2(store::switchText(boxes.at(n)->isChecked()), store::switchField(int(n) + 1));
 
     if (preferenceSheet)
         preferenceSheet->hide();

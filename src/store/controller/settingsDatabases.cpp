@@ -1,6 +1,6 @@
 // The three settings databases as the controller uses them: created at start-up, read into the
 // position-indexed lists (which also fill the preferences sheet and place the main window), and
-// updated row by row.
+// updated row by row, the main window's frame among them.
 #include "AppDelegate.h"
 
 #include <QCheckBox>
@@ -17,6 +17,7 @@
 #include "shell/FrameRows.h"
 #include "shell/Localized.h"
 #include "shell/WindowObserver.h"
+#include "store/PreferenceSlots.h"
 #include "store/SettingsDatabase.h"
 #include "store/StoreDialogs.h"
 #include "store/StoredNumbers.h"
@@ -33,11 +34,6 @@ const QStringList &exportFormatTitles()
         QStringLiteral("JPEG (.jpg)"), QStringLiteral("JPEG 2000 (.jp2)"),
         QStringLiteral("PNG (.png)"),  QStringLiteral("TIFF (.tif)")};
     return titles;
-}
-
-bool isUnset(const QString &value)
-{
-    return value.isEmpty() || value == QLatin1String("0");
 }
 
 void appendTable(QStringList &list, const QString &path, const store::TableSpec &spec)
@@ -118,6 +114,14 @@ void AppDelegate::populateDB0()
         saveWindowFrame();
 }
 
+// The main window's client area in screen points with the origin at the bottom left, the same
+// geometry populateDB0 restores, each value as single-precision decimal text.
+void AppDelegate::saveWindowFrame()
+{
+    for (const shell::FrameRow &row : shell::frameRows(shell::modelFrame(window), 0))
+        saveData0(row.value, row.field);
+}
+
 void AppDelegate::fitShownWindow()
 {
     const QRect inner = window->geometry();
@@ -147,35 +151,34 @@ void AppDelegate::fitShownWindow()
 void AppDelegate::populateDB1()
 {
     appendTable(preferenceArray, filePath1(), store::preferencesTable());
+    using store::PreferenceSlot;
     const QString other = localized(QStringLiteral("controlPreferencesOpenOther"));
-    const auto shownFolder = [this](const QString &stored) {
-        return !isUnset(stored) && fileExists(stored) ? stored : store::documentsFolder();
+    const auto exists = [this](const QString &path) { return fileExists(path); };
+    // The list holds the folders shown in place of the stored ones (the database keeps those
+    // until the next Save).
+    const auto showFolder = [&](PreferenceSlot slot, QLineEdit *field, QComboBox *popup) {
+        const QString folder = store::slotFolder(preferenceArray, slot, exists);
+        field->setText(folder);
+        store::setFolderPopup(popup, folder, other);
+        return folder;
     };
-
-    const QString openFolder = shownFolder(store::valueAt(preferenceArray, 0));
-    openField1p->setText(openFolder);
-    store::setFolderPopup(systempopup1p, openFolder, other);
-    editData1(0, openFolder);
-
-    const QString exportFolder = shownFolder(store::valueAt(preferenceArray, 1));
-    destField2p->setText(exportFolder);
-    store::setFolderPopup(systempopup2p, exportFolder, other);
-    editData1(1, exportFolder);
+    editData1(qint64(PreferenceSlot::OpenFolder),
+              showFolder(PreferenceSlot::OpenFolder, openField1p, systempopup1p));
+    editData1(qint64(PreferenceSlot::ExportFolder),
+              showFolder(PreferenceSlot::ExportFolder, destField2p, systempopup2p));
 
     exportPopup1p->clear();
     exportPopup1p->addItem(localized(QStringLiteral("controlPreferencesExportingSelection")));
     exportPopup1p->addItems(exportFormatTitles());
-    const QString format = store::valueAt(preferenceArray, 2);
-    store::selectClamped(exportPopup1p, isUnset(format) ? 0 : store::leadingInt(format));
+    store::selectClamped(exportPopup1p,
+                         store::slotNumber(preferenceArray, PreferenceSlot::ExportFormat));
 
-    const QString quality = store::valueAt(preferenceArray, 3);
-    compressSlider2p->setValue(isUnset(quality) ? 85 : store::leadingInt(quality));
+    compressSlider2p->setValue(store::slotNumber(preferenceArray, PreferenceSlot::ExportQuality));
     // The label follows the slider, which keeps the value inside its range.
     compressLabel2p->setText(QString::number(compressSlider2p->value()) + QLatin1Char('%'));
 
-    const QString cursorFolder = shownFolder(store::valueAt(preferenceArray, 4));
-    cursorField3p->setText(cursorFolder);
-    store::setFolderPopup(systempopup3p, cursorFolder, other);
+    // The list keeps the stored cursors folder, which opening the sheet looks at.
+    showFolder(PreferenceSlot::CursorsFolder, cursorField3p, systempopup3p);
 }
 
 void AppDelegate::populateDB2()
@@ -183,7 +186,7 @@ void AppDelegate::populateDB2()
     appendTable(checkboxArray, filePath2(), store::generalTable());
     const QList<QCheckBox *> boxes = store::generalCheckboxes(*this);
     for (qsizetype n = 0; n < boxes.size(); ++n)
-        boxes.at(n)->setChecked(store::leadingInt(store::valueAt(checkboxArray, n)) != 0);
+        boxes.at(n)->setChecked(store::isSwitchOn(checkboxArray, int(n) + 1));
 }
 
 void AppDelegate::setMain()

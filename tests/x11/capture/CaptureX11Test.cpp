@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include "capture/CursorCatalogue.h"
+#include "capture/DecorationControls.h"
 #include "capture/PreviewPicture.h"
 #include "platform/CurrentCursor.h"
 #include "views/displayView.h"
@@ -280,6 +281,42 @@ TEST_F(ComposedShot, GlowIsDrawnBehindTheCursor)
                                                     QColor(0, 255, 0), QColor(0, 0, 0), 0);
         EXPECT_EQ(qtPixel(cursorOnly, point.x(), point.y()), kHotSpot) << c.glowSize;
         EXPECT_EQ(qtPixel(cursorOnly, point.x() - 25, point.y()), kTeal) << c.glowSize;
+    }
+}
+
+// The glow drawn is the one the decoration carries: read from the pop-up once, it is not
+// looked up there again while the capture is composed.
+TEST_F(ComposedShot, TheDecorationsGlowIsDrawnWhateverThePopUpShowsLater)
+{
+    const QPoint point(500, 350);
+    typePoint(point);
+    d.glowButton1->setChecked(true);
+    d.sizeCombobox1a->setEditText(QStringLiteral("80"));
+    d.sizeCombobox1b->setEditText(QStringLiteral("0"));
+    d.sizeCombobox1c->setEditText(QStringLiteral("0"));
+    d.glowPButton1->setCurrentIndex(1);
+    const capture::Decoration read = capture::readDecoration(d);
+    EXPECT_EQ(read.glow.glowIndex, 1);
+    EXPECT_EQ(read.glow.size, 80);
+
+    d.glowPButton1->setCurrentIndex(0); // a disc
+    const struct
+    {
+        qint64 glowIndex;
+        QRgb leftOfPoint; // 25 pixels left of the point, inside a disc of 80
+    } cases[] = {
+        {0, qRgb(255, 0, 0)}, // the disc, in the decoration as in the pop-up
+        {16, kTeal}, // past the last glow: no shape, so no glow, though the pop-up has one
+        {-1, kTeal},
+    };
+    for (const auto &c : cases) {
+        capture::Decoration decoration {true, true, {}};
+        decoration.glow
+            = {c.glowIndex, 80, 0, QColor(255, 0, 0), QColor(0, 255, 0), QColor(0, 0, 0), 0};
+        const Picture picture = d.takeScreenshot(decoration);
+        EXPECT_EQ(qtPixel(picture, point.x(), point.y()), kHotSpot) << c.glowIndex;
+        EXPECT_EQ(qtPixel(picture, point.x() - 25, point.y()), c.leftOfPoint) << c.glowIndex;
+        EXPECT_EQ(qtPixel(picture, point.x() - 45, point.y()), kTeal) << c.glowIndex;
     }
 }
 
