@@ -72,54 +72,6 @@ int inChild(const std::function<int()> &body)
     return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
 }
 
-// A child process that holds a record lock on a file, as SQLite does in a transaction, until the
-// object goes.
-class RecordLockHolder
-{
-public:
-    explicit RecordLockHolder(const QString &path)
-    {
-        int ready[2];
-        if (pipe(ready) != 0 || pipe(m_release) != 0)
-            return;
-        m_child = fork();
-        if (m_child == 0) {
-            ::close(ready[0]);
-            ::close(m_release[1]);
-            const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR);
-            struct flock lock
-            {
-            };
-            lock.l_type = F_WRLCK;
-            lock.l_whence = SEEK_SET;
-            const char held = fd >= 0 && ::fcntl(fd, F_SETLK, &lock) == 0 ? 'y' : 'n';
-            (void)!::write(ready[1], &held, 1);
-            char unused;
-            (void)!::read(m_release[0], &unused, 1);
-            _exit(0);
-        }
-        ::close(ready[1]);
-        ::close(m_release[0]);
-        char held = 'n';
-        m_held = ::read(ready[0], &held, 1) == 1 && held == 'y';
-        ::close(ready[0]);
-    }
-    ~RecordLockHolder()
-    {
-        ::close(m_release[1]);
-        if (m_child > 0)
-            waitpid(m_child, nullptr, 0);
-    }
-    RecordLockHolder(const RecordLockHolder &) = delete;
-    RecordLockHolder &operator=(const RecordLockHolder &) = delete;
-    bool held() const { return m_held; }
-
-private:
-    int m_release[2] = {-1, -1};
-    pid_t m_child = -1;
-    bool m_held = false;
-};
-
 class FileWriting : public ::testing::Test
 {
 protected:
@@ -309,7 +261,15 @@ TEST_F(FileWriting, theNextWriteRemovesOnlyTheLeftoversOfEndedWrites)
     QFile writer(path(heldByWriter));
     ASSERT_TRUE(writer.open(QIODevice::ReadWrite));
     ASSERT_EQ(::flock(writer.handle(), LOCK_EX | LOCK_NB), 0);
-    const RecordLockHolder database(path(heldAsDatabase));
+    const testsupport::HeldInChild database([&] {
+        const int fd = ::open(QFile::encodeName(path(heldAsDatabase)).constData(), O_RDWR);
+        struct flock lock
+        {
+        };
+        lock.l_type = F_WRLCK;
+        lock.l_whence = SEEK_SET;
+        return fd >= 0 && ::fcntl(fd, F_SETLK, &lock) == 0;
+    });
     ASSERT_TRUE(database.held());
 
     ASSERT_TRUE(platform::writeWholeFile(path(QStringLiteral("shot.png")), "new").ok());
