@@ -298,9 +298,11 @@ public:
 
     // Image files and the image writer (toolkit/controller/imageFiles.cpp). Format codes
     // 1 BMP, 2 GIF, 3 JPEG, 4 JPEG 2000, 5 PNG, 6 TIFF. The writers return whether the file was
-    // written, and why not.
+    // written, and why not. A failure's log line names shownPath when there is one (see
+    // writeImageFile).
     platform::WriteResult exportImages1(const Picture &picture, const QString &path, qint64 code,
-                                        QSizeF size, double quality);
+                                        QSizeF size, double quality,
+                                        const QString &shownPath = QString());
     platform::WriteResult exportImages(const QString &sourcePath, const QString &targetPath,
                                        qint64 code, QSizeF size, double quality);
     QSizeF getImageSize(const QString &path);

@@ -7,8 +7,8 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
+#include "platform/Leftovers.h"
 #include "platform/Log.h"
-#include "toolkit/Leftovers.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -99,8 +99,8 @@ void removeAbandonedShotFiles(const QString &folder)
     for (const QString &name : names) {
         const QRegularExpressionMatch match = written.match(name);
         const QString path = dir.filePath(name);
-        if (!match.hasMatch() || toolkit::processRuns(match.captured(1).toLongLong())
-            || !toolkit::isOwnFile(path))
+        if (!match.hasMatch() || platform::processRuns(match.captured(1).toLongLong())
+            || !platform::isOwnFile(path))
             continue;
         if (QFile::remove(path))
             platform::logMessage(

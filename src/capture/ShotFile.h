@@ -49,7 +49,8 @@ QString shotNumberText(qint64 number);
 QString temporaryShotPath(const QString &folder);
 
 // Removes the files temporaryShotPath names in the folder whose process no longer runs: what a
-// write killed halfway left. Another user's files, links and other names are kept.
+// write killed halfway left. Another user's files, links and other names are kept. The file
+// writer's own hidden file beside one goes with the writer's next write in the folder.
 void removeAbandonedShotFiles(const QString &folder);
 
 // The first number, from 0 (or from 1 when always numbering), whose path does not exist.

@@ -1,13 +1,20 @@
 #include "platform/FileWriting.h"
 
+#include "platform/Leftovers.h"
+#include "platform/Log.h"
+
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -68,6 +75,8 @@ ssize_t writeSome(int fd, const char *bytes, size_t length)
     if (f.active) {
         const qint64 left = f.bytesLeft;
         if (left <= 0) {
+            while (f.error == 0) // a disk that stops answering: only the end of the process ends it
+                ::pause();
             errno = f.error;
             return -1;
         }
@@ -109,11 +118,46 @@ QString finalPath(const QString &path)
     return info.isSymLink() ? path : info.filePath();
 }
 
+// The hidden file a write goes through: ".<name>.<pid>-<16 hex digits>.part". The process id
+// tells the leftover of a killed write from one still being written. Short enough for any file
+// name limit, whatever the length of the target's name; never cut inside a character.
 QByteArray temporaryPath(const QByteArray &folder, const QByteArray &name)
 {
-    // Short enough for any file name limit, whatever the length of the target's name.
-    return folder + "/." + name.left(100) + '.'
-        + QByteArray::number(QRandomGenerator::global()->generate64(), 16) + ".part";
+    qsizetype kept = std::min<qsizetype>(name.size(), 100);
+    while (kept > 0 && kept < name.size() && (uchar(name.at(kept)) & 0xc0) == 0x80)
+        --kept;
+    return folder + "/." + name.left(kept) + '.'
+        + QByteArray::number(QCoreApplication::applicationPid()) + '-'
+        + QByteArray::number(QRandomGenerator::global()->generate64(), 16).rightJustified(16, '0')
+        + ".part";
+}
+
+// The process id in a name temporaryPath made; 0 for any other name.
+qint64 writerOf(const QString &name)
+{
+    static const QRegularExpression made(
+        QStringLiteral("\\A\\..+\\.([0-9]{1,10})-[0-9a-f]{16}\\.part\\z"),
+        QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch match = made.match(name);
+    return match.hasMatch() ? match.capturedView(1).toLongLong() : 0;
+}
+
+// Removes what writes killed halfway left in the folder: the hidden files temporaryPath names
+// whose process no longer runs and that nobody holds. One listing of the folder, by name.
+void removeAbandonedTemporaries(const QString &folder)
+{
+    const QDir dir(folder);
+    const QStringList names = dir.entryList(
+        {QStringLiteral(".*.part")}, QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort);
+    for (const QString &name : names) {
+        const qint64 writer = writerOf(name);
+        const QString path = dir.filePath(name);
+        if (writer == 0 || processRuns(writer) || !isOwnFile(path) || isLocked(path))
+            continue;
+        if (QFile::remove(path))
+            logMessage(
+                QStringLiteral("removed %1, left by a write that was never finished").arg(path));
+    }
 }
 
 } // namespace
@@ -192,12 +236,15 @@ WriteResult writeWholeFile(const QString &path, QByteArrayView bytes)
         return WriteResult::failed(WriteFailure::Other, QStringLiteral("not a regular file"));
 
     const QFileInfo info(target);
+    removeAbandonedTemporaries(info.absolutePath());
     const QByteArray temporary
         = temporaryPath(QFile::encodeName(info.absolutePath()), QFile::encodeName(info.fileName()));
     // Until it has the old file's permission bits, a replacement is the owner's alone.
     Descriptor file(openTemporary(temporary, exists ? 0600 : 0666));
     if (file.get() < 0)
         return WriteResult::ofErrno(errno);
+    // Held until the file is closed: the mark of a write going on, whoever looks.
+    ::flock(file.get(), LOCK_EX | LOCK_NB);
     int error = writeAll(file.get(), bytes);
     if (!error && exists && ::fchmod(file.get(), existing.st_mode & 07777) != 0)
         error = errno;

@@ -39,11 +39,13 @@ QString failureText(WriteFailure failure);
 // "<phrase> (<detail>)", or the phrase alone when the detail adds nothing.
 QString describe(const WriteResult &result);
 
-// Writes the bytes as the whole file at the path. They go to a hidden file beside it, which is
-// flushed to the disk and then renamed over the path, so the folder's rights decide, as for any
-// rename: an existing read-only file is replaced and keeps its permission bits. A symbolic link
-// at the path is followed. Anything short of every byte written leaves the old file whole and
-// no hidden file behind. Nothing is logged; the caller reports the result.
+// Writes the bytes as the whole file at the path. They go to a hidden file beside it
+// (".<name>.<process id>-<16 hex digits>.part"), which is flushed to the disk and then renamed
+// over the path, so the folder's rights decide, as for any rename: an existing read-only file is
+// replaced and keeps its permission bits. A symbolic link at the path is followed. Anything short
+// of every byte written leaves the old file whole and no hidden file behind. The caller reports
+// the result. First it removes, with a log line each, the hidden files of that form in the
+// folder that killed writes left: this user's, of a process that no longer runs, held by none.
 WriteResult writeWholeFile(const QString &path, QByteArrayView bytes);
 
 // A file-size limit (ulimit -f) makes the kernel end the process on the write that passes it.
@@ -52,7 +54,8 @@ WriteResult writeWholeFile(const QString &path, QByteArrayView bytes);
 void ignoreFileSizeSignal();
 
 // For tests: while one lives, the writes above take only so many more bytes and then fail with
-// the error, as a full disk does; a negative count fails the temporary file's creation.
+// the error, as a full disk does; a negative count fails the temporary file's creation. With
+// error 0 the write waits there instead, until the process is ended.
 class ScopedWriteFault
 {
 public:

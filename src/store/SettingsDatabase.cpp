@@ -1,12 +1,16 @@
 #include "store/SettingsDatabase.h"
 
+#include "platform/Leftovers.h"
 #include "platform/Log.h"
 #include "store/FileMoves.h"
 #include "store/Sqlite.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QRegularExpression>
 #include <QUuid>
 
 namespace store {
@@ -160,10 +164,43 @@ Inspection inspect(const QString &path, const TableSpec &spec)
     return found;
 }
 
+// The file a new database is written to before it takes its name, "<name>.new-<pid>-<8 hex>":
+// the process id tells what a killed creation left from one going on.
 QString temporaryNameBeside(const QString &path)
 {
-    return path + QStringLiteral(".new-")
+    return path + QStringLiteral(".new-%1-").arg(QCoreApplication::applicationPid())
         + QUuid::createUuid().toString(QUuid::WithoutBraces).left(8);
+}
+
+// Removes what earlier creations of the database at path left when their process was killed: the
+// files temporaryNameBeside named and the journals SQLite kept beside them, of this user, whose
+// process no longer runs and whose database nobody holds. The database's own journals and any
+// other name stay.
+void removeAbandonedTemporaries(const QString &path)
+{
+    const QFileInfo info(path);
+    const QRegularExpression made(
+        QStringLiteral("\\A(%1\\.new-([0-9]{1,10})-[0-9a-f]{8})(-journal|-wal|-shm)?\\z")
+            .arg(QRegularExpression::escape(info.fileName())));
+    const QDir folder = info.dir();
+    const QStringList names = folder.entryList(
+        {QStringLiteral("*.new-*")}, QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort);
+    for (const QString &name : names) {
+        const QRegularExpressionMatch match = made.match(name);
+        if (!match.hasMatch() || platform::processRuns(match.captured(2).toLongLong()))
+            continue;
+        const QString leftover = folder.filePath(name);
+        // SQLite locks the database, not its journal: the journal goes with a database nobody
+        // holds.
+        const QString database = folder.filePath(match.captured(1));
+        if (!platform::isOwnFile(leftover)
+            || platform::isLocked(QFileInfo::exists(database) ? database : leftover))
+            continue;
+        if (QFile::remove(leftover))
+            platform::logMessage(
+                QStringLiteral("removed %1, left by a database that was never finished")
+                    .arg(leftover));
+    }
 }
 
 void removeDatabaseFiles(const QString &path)
@@ -198,6 +235,7 @@ bool writeNewDatabase(const QString &path, const TableSpec &spec,
 
 bool createAt(const QString &path, const TableSpec &spec, const QHash<QString, QString> &kept)
 {
+    removeAbandonedTemporaries(path);
     const QString temporary = temporaryNameBeside(path);
     if (!writeNewDatabase(temporary, spec, kept)) {
         platform::logMessage(QStringLiteral("could not create the database %1").arg(path));

@@ -1,10 +1,10 @@
 #include "store/SettingsSnapshot.h"
 
+#include "platform/Leftovers.h"
 #include "platform/Log.h"
 #include "platform/PropertyList.h"
 #include "store/FileMoves.h"
 #include "store/StoredNumbers.h"
-#include "toolkit/Leftovers.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -197,13 +197,13 @@ void removeAbandonedStaging(const QString &settingsFolder)
         const QRegularExpressionMatch match = named.match(name);
         bool abandoned = false;
         if (match.hasMatch())
-            abandoned = !toolkit::processRuns(match.captured(1).toLongLong());
+            abandoned = !platform::processRuns(match.captured(1).toLongLong());
         else if (unnamed.match(name).hasMatch())
             abandoned = QFileInfo(path).lastModified().secsTo(QDateTime::currentDateTime())
                 > unnamedStagingAgeSeconds;
-        if (!abandoned || !toolkit::isOwnFolder(path))
+        if (!abandoned || !platform::isOwnFolder(path))
             continue;
-        const toolkit::FolderLock unused(path);
+        const platform::FolderLock unused(path);
         if (unused.held() && QDir(path).removeRecursively())
             platform::logMessage(
                 QStringLiteral("removed %1, left by a save that was never finished").arg(path));
@@ -220,7 +220,7 @@ bool writeSnapshot(const QString &settingsFolder, const SnapshotValues &values,
         + QStringLiteral(".new-%1-").arg(QCoreApplication::applicationPid())
         + QUuid::createUuid().toString(QUuid::WithoutBraces).left(8);
     const bool made = QDir().mkpath(staging);
-    const toolkit::FolderLock writing(staging); // held until the folder is in its place
+    const platform::FolderLock writing(staging); // held until the folder is in its place
     if (!made || !writeSnapshotFiles(staging, values, colors)) {
         platform::logMessage(QStringLiteral("could not write the settings to %1").arg(staging));
         QDir(staging).removeRecursively();

@@ -1,5 +1,7 @@
 #include "toolkit/DesktopPicture.h"
 
+#include "toolkit/AppPaths.h"
+
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -221,8 +223,7 @@ std::optional<QString> desktopPicture(DesktopKind kind, const QString &configFol
 
 std::optional<QString> currentDesktopPicture()
 {
-    return desktopPicture(desktopKind(qEnvironmentVariable("XDG_CURRENT_DESKTOP")),
-                          QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    return desktopPicture(desktopKind(qEnvironmentVariable("XDG_CURRENT_DESKTOP")), configHome());
 }
 
 } // namespace toolkit

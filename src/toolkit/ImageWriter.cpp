@@ -171,7 +171,7 @@ bool fitsFormat(QSize size, ImageFormat format)
 } // namespace
 
 platform::WriteResult writeImageFile(const Picture &picture, const QString &path, qint64 code,
-                                     double factor)
+                                     double factor, const QString &shownPath)
 {
     using platform::WriteFailure;
     using platform::WriteResult;
@@ -196,7 +196,8 @@ platform::WriteResult writeImageFile(const Picture &picture, const QString &path
     }();
     if (!result)
         platform::logMessage(
-            QStringLiteral("Could not write %1: %2").arg(path, platform::describe(result)));
+            QStringLiteral("Could not write %1: %2")
+                .arg(shownPath.isEmpty() ? path : shownPath, platform::describe(result)));
     return result;
 }
 

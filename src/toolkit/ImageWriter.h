@@ -34,8 +34,10 @@ QByteArray encodeImage(const QImage &image, ImageFormat format, double factor,
 // Writes the picture at its own pixel size to the path, replacing any file there in one step
 // (the old file stays whole until the new one is complete). Why it was not written, for a code
 // outside 1..6, a picture larger than the format holds or that cannot be encoded, or a file
-// that cannot be written (the disk full, no permission, ...), is logged once and returned.
+// that cannot be written (the disk full, no permission, ...), is logged once and returned. The
+// log line names shownPath when there is one: the file the user asked for, where path is a
+// hidden file it is written to first.
 platform::WriteResult writeImageFile(const Picture &picture, const QString &path, qint64 code,
-                                     double factor);
+                                     double factor, const QString &shownPath = QString());
 
 } // namespace toolkit

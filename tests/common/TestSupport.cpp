@@ -58,6 +58,43 @@ qint64 endedProcessId()
     return child;
 }
 
+HeldInChild::HeldInChild(const std::function<bool()> &take)
+{
+    int ready[2];
+    int release[2];
+    if (::pipe(ready) != 0)
+        return;
+    if (::pipe(release) != 0) {
+        ::close(ready[0]);
+        ::close(ready[1]);
+        return;
+    }
+    m_child = ::fork();
+    if (m_child == 0) {
+        ::close(ready[0]);
+        ::close(release[1]);
+        const char taken = take() ? 'y' : 'n';
+        (void)!::write(ready[1], &taken, 1);
+        char unused;
+        (void)!::read(release[0], &unused, 1); // returns when the other end is closed
+        ::_exit(0);
+    }
+    ::close(ready[1]);
+    ::close(release[0]);
+    m_release = release[1];
+    char taken = 'n';
+    m_held = m_child > 0 && ::read(ready[0], &taken, 1) == 1 && taken == 'y';
+    ::close(ready[0]);
+}
+
+HeldInChild::~HeldInChild()
+{
+    if (m_release >= 0)
+        ::close(m_release);
+    if (m_child > 0)
+        ::waitpid(m_child, nullptr, 0);
+}
+
 namespace {
 
 // The address space this process has mapped now, in bytes; 0 when /proc cannot tell.

@@ -34,6 +34,24 @@ private:
 // The id of a process that has ended: a child that exited and was waited for.
 qint64 endedProcessId();
 
+// Runs take in a forked child, which then waits, holding what it took (a lock, an open
+// transaction), until the object goes.
+class HeldInChild
+{
+public:
+    explicit HeldInChild(const std::function<bool()> &take);
+    ~HeldInChild();
+    HeldInChild(const HeldInChild &) = delete;
+    HeldInChild &operator=(const HeldInChild &) = delete;
+    // True when take succeeded.
+    bool held() const { return m_held; }
+
+private:
+    int m_release = -1;
+    int m_child = -1;
+    bool m_held = false;
+};
+
 // Runs body in a forked child whose address space may grow by at most extraBytes past what this
 // process has mapped, and which is killed after seconds: a reader that would take all memory or
 // never return fails its test instead of stopping the run. The child's exit code (what body

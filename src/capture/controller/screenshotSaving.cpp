@@ -133,9 +133,9 @@ bool writeNumbered(AppDelegate &c, const Picture &picture, const capture::ShotNa
     }
     capture::removeAbandonedShotFiles(name.folder);
     const QString temporary = capture::temporaryShotPath(name.folder);
-    // The writer has logged why it failed.
+    // The writer has logged why it failed, naming the shot rather than the hidden file.
     if (const platform::WriteResult written
-        = c.exportImages1(picture, temporary, format.code, picture.size, quality);
+        = c.exportImages1(picture, temporary, format.code, picture.size, quality, wanted);
         !written) {
         QFile::remove(temporary);
         showShotFailure(c, writeFailureKey(written.failure));

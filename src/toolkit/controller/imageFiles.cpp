@@ -6,10 +6,11 @@
 #include "toolkit/Resize.h"
 
 platform::WriteResult AppDelegate::exportImages1(const Picture &picture, const QString &path,
-                                                 qint64 code, QSizeF, double quality)
+                                                 qint64 code, QSizeF, double quality,
+                                                 const QString &shownPath)
 {
     // The picture is written at its own pixel size; the size argument has no effect.
-    return toolkit::writeImageFile(picture, path, code, quality);
+    return toolkit::writeImageFile(picture, path, code, quality, shownPath);
 }
 
 platform::WriteResult AppDelegate::exportImages(const QString &sourcePath,

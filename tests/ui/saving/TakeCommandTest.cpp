@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace {
@@ -152,7 +153,8 @@ TEST_F(TakeCommand, ShotThatCannotBeWrittenIsReported)
 }
 
 // A write the disk refuses, over an older shot or under a new number, keeps the older shot
-// whole, adds no file and says why in the red status line.
+// whole, adds no file and says why in the red status line; the log says why in one line that
+// names the shot the user would have got.
 TEST_F(TakeCommand, ShotTheDiskRefusesSaysWhyAndKeepsTheOlderShot)
 {
     struct Case
@@ -179,12 +181,20 @@ TEST_F(TakeCommand, ShotTheDiskRefusesSaysWhyAndKeepsTheOlderShot)
                 ASSERT_TRUE(file.open(QIODevice::WriteOnly));
                 file.write(QByteArray(80037, 'o'));
             }
+            c().formatPButton1->setCurrentIndex(4); // PNG: the older shot's name, or the next
             c().writeButton1->setChecked(overwrite);
             c().statusLabel1->hide();
+            ::testing::internal::CaptureStderr();
             {
                 const platform::ScopedWriteFault fault(k.bytesTaken, k.error);
                 c().saveScreenshot();
             }
+            const std::string log = ::testing::internal::GetCapturedStderr();
+            const std::string shot
+                = folder.filePath(overwrite ? "shot.png" : "shot_001.png").toStdString();
+            EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+            EXPECT_NE(log.find(shot + ": "), std::string::npos) << log;
+            EXPECT_EQ(log.find(".part"), std::string::npos) << log;
             EXPECT_TRUE(c().statusLabel1->isVisibleTo(c().window));
             EXPECT_EQ(c().statusLabel1->text(), localized(QLatin1String(k.message)));
             EXPECT_EQ(c().statusLabel1->palette().color(QPalette::WindowText), QColor(Qt::red));

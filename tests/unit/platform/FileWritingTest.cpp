@@ -1,17 +1,26 @@
 // Files written whole: what a failed write leaves behind, how it is named, and whose rights
 // decide whether a file is replaced.
 #include "platform/FileWriting.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
+#include <fcntl.h>
 #include <functional>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -201,4 +210,134 @@ TEST_F(FileWriting, theFoldersRightsDecideNotTheFilesOwn)
     EXPECT_EQ(readAll(closed + QStringLiteral("/shot.png")), "old");
     EXPECT_EQ(entries(closed), QStringList {QStringLiteral("shot.png")});
     QFile::setPermissions(closed, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// What a killed write left beside its target goes with the next write in that folder; only the
+// writer's own hidden files of processes that no longer run and nobody holds, nothing else.
+TEST_F(FileWriting, theNextWriteRemovesOnlyTheLeftoversOfEndedWrites)
+{
+    const QString ended = QString::number(testsupport::endedProcessId());
+    const QString running = QString::number(QCoreApplication::applicationPid());
+    const QString random = QStringLiteral("0123456789abcdef");
+    struct Case
+    {
+        QString name;
+        bool removed;
+    };
+    const Case cases[] = {
+        {".shot.png." + ended + "-" + random + ".part", true},
+        {".Data5.data." + ended + "-" + random + ".part", true},
+        // Beside the hidden file a numbered shot is written to first.
+        {"..shot-" + ended + "-" + random + ".part." + ended + "-" + random + ".part", true},
+        {".shot.png." + running + "-" + random + ".part", false},
+        {"..shot-" + ended + "-" + random + ".part." + running + "-" + random + ".part", false},
+        {".notes.part", false},
+        {"shot.part", false},
+        {".shot.png.part", false},
+        {".shot.png." + random + ".part", false}, // no process id: nothing tells whose it is
+        {"shot.png." + ended + "-" + random + ".part", false},
+        {"." + ended + "-" + random + ".part", false},
+        {".shot.png." + ended + "-0123456789abcde.part", false},
+        {".shot.png." + ended + "-0123456789ABCDEF.part", false},
+        {".shot.png." + ended + "-" + random + ".part.png", false},
+        {".shot.png." + ended + "-" + random + ".partial", false},
+        {".shot.png.-" + random + ".part", false},
+        {".shot-" + ended + "-" + random + ".part", false}, // the shot road's own, not the writer's
+    };
+    for (const Case &c : cases)
+        ASSERT_TRUE(put(path(c.name), "picture")) << c.name.toStdString();
+    // Named as leftovers, but a folder, a link (its target is no leftover), one a writer holds
+    // and one held as a database in a transaction is, by processes whose ids are not seen here.
+    const QString prefix = ".shot.png." + ended + "-";
+    const QString folder = prefix + "1123456789abcdef.part";
+    const QString link = prefix + "2123456789abcdef.part";
+    const QString heldByWriter = prefix + "3123456789abcdef.part";
+    const QString heldAsDatabase = prefix + "4123456789abcdef.part";
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir(folder));
+    ASSERT_TRUE(put(path(QStringLiteral("target")), "target"));
+    ASSERT_TRUE(QFile::link(path(QStringLiteral("target")), path(link)));
+    ASSERT_TRUE(put(path(heldByWriter), "picture"));
+    ASSERT_TRUE(put(path(heldAsDatabase), "picture"));
+    QFile writer(path(heldByWriter));
+    ASSERT_TRUE(writer.open(QIODevice::ReadWrite));
+    ASSERT_EQ(::flock(writer.handle(), LOCK_EX | LOCK_NB), 0);
+    const testsupport::HeldInChild database([&] {
+        const int fd = ::open(QFile::encodeName(path(heldAsDatabase)).constData(), O_RDWR);
+        struct flock lock
+        {
+        };
+        lock.l_type = F_WRLCK;
+        lock.l_whence = SEEK_SET;
+        return fd >= 0 && ::fcntl(fd, F_SETLK, &lock) == 0;
+    });
+    ASSERT_TRUE(database.held());
+
+    ASSERT_TRUE(platform::writeWholeFile(path(QStringLiteral("shot.png")), "new").ok());
+
+    for (const Case &c : cases)
+        EXPECT_EQ(QFileInfo::exists(path(c.name)), !c.removed) << c.name.toStdString();
+    EXPECT_TRUE(QFileInfo(path(folder)).isDir());
+    EXPECT_TRUE(QFileInfo(path(link)).isSymLink());
+    EXPECT_EQ(readAll(path(QStringLiteral("target"))), "target");
+    EXPECT_TRUE(QFileInfo::exists(path(heldByWriter)));
+    EXPECT_TRUE(QFileInfo::exists(path(heldAsDatabase)));
+    EXPECT_EQ(readAll(path(QStringLiteral("shot.png"))), "new");
+}
+
+// A process killed in the middle of a write leaves its hidden file, named with its process id;
+// the next write in the folder removes it, and the old file stays as it was.
+TEST_F(FileWriting, aWriteKilledHalfwayLeavesAFileTheNextWriteRemoves)
+{
+    struct Case
+    {
+        const char *what;
+        QString name;
+    };
+    const Case cases[] = {
+        {"a big picture", QStringLiteral("big.tif")},
+        // 85 three-byte letters: the hidden name is cut, and never inside a letter.
+        {"a name of the longest length", QString(85, QChar(0x20ac))},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString target = path(c.name);
+        ASSERT_TRUE(put(target, "old"));
+        const pid_t child = fork();
+        if (child == 0) {
+            const platform::ScopedWriteFault stuck(4096, 0);
+            platform::writeWholeFile(target, pattern(1 << 20, 'b'));
+            _exit(1);
+        }
+        ASSERT_GT(child, 0);
+        // Killed once part of the file is on the disk.
+        QString leftover;
+        for (QDeadlineTimer deadline(30000); leftover.isEmpty() && !deadline.hasExpired();) {
+            for (const QString &name : entries(m_dir.path())) {
+                if (name != c.name && QFileInfo(path(name)).size() == 4096)
+                    leftover = name;
+            }
+            QThread::msleep(5);
+        }
+        ::kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_FALSE(leftover.isEmpty()) << "the write never began";
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        EXPECT_TRUE(
+            QRegularExpression(QStringLiteral("\\A\\..+\\.%1-[0-9a-f]{16}\\.part\\z").arg(child))
+                .match(leftover)
+                .hasMatch())
+            << leftover.toStdString();
+        EXPECT_LE(QFile::encodeName(leftover).size(), 255);
+        EXPECT_EQ(QFile::encodeName(QFile::decodeName(QFile::encodeName(leftover))),
+                  QFile::encodeName(leftover));
+
+        ASSERT_TRUE(platform::writeWholeFile(path(QStringLiteral("Data5.data")), "next").ok());
+        EXPECT_FALSE(QFileInfo::exists(path(leftover)));
+        EXPECT_EQ(readAll(target), "old");
+        QStringList left = entries(m_dir.path());
+        left.sort();
+        EXPECT_EQ(left, QStringList({QStringLiteral("Data5.data"), c.name}));
+        ASSERT_TRUE(QFile::remove(target));
+    }
 }

@@ -5,6 +5,7 @@
 #include "store/SettingsDatabase.h"
 #include "store/Sqlite.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -383,6 +385,68 @@ TEST_F(DatabaseFolder, CompanionsFollowTheKeptFile)
               (QStringList {keptName, keptName + QStringLiteral("-journal"),
                             keptName + QStringLiteral("-wal")}));
     EXPECT_TRUE(moveAsideWithCompanions(file, suffixes).isEmpty());
+}
+
+// A creation killed before its new file took the database's name leaves that file, and SQLite's
+// journal beside it. The next creation removes those of processes that no longer run; a live
+// creation's files (its process seen or its database held), the database's own journal and
+// other names stay.
+TEST_F(DatabaseFolder, ACreationThatWasKilledLeavesNothingForGood)
+{
+    const QString file = path(QStringLiteral("Data1.data"));
+    const QString endedId = QString::number(testsupport::endedProcessId());
+    const QString ended = file + ".new-" + endedId + "-";
+    const QString running = file + ".new-" + QString::number(QCoreApplication::applicationPid());
+    const QString held = ended + "89abcdef";
+    struct Case
+    {
+        QString path;
+        bool removed;
+    };
+    const Case cases[] = {
+        {ended + "0123abcd", true},
+        {ended + "0123abcd-journal", true},
+        {ended + "4567cdef-wal", true},
+        {ended + "4567cdef-shm", true},
+        {running + "-0123abcd", false},
+        {running + "-0123abcd-journal", false},
+        {held + "-journal", false},
+        {file + ".new-0123abcd", false}, // no process id: nothing tells whose it is
+        {file + ".new", false},
+        {ended + "0123ABCD", false},
+        {ended + "0123abcd.bak", false},
+        {ended + "0123abcd-journal.old", false},
+        {path("notes.new-" + endedId + "-0123abcd"), false},
+    };
+    for (const Case &c : cases) {
+        QFile out(c.path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly) && out.write("left") == 4) << qPrintable(c.path);
+    }
+    // Another database in the folder, its journal kept while it is written.
+    const QString other = path(QStringLiteral("Data2.data"));
+    ASSERT_EQ(openCreate(other, generalTable()), CreateResult::Created);
+    // Each child keeps its connection until it ends.
+    std::unique_ptr<SqliteDatabase> db;
+    const testsupport::HeldInChild writing([&] {
+        db = std::make_unique<SqliteDatabase>(other, SqliteDatabase::OpenMode::ReadWrite);
+        return db->exec("BEGIN") && db->exec("UPDATE General SET value='5'");
+    });
+    ASSERT_TRUE(writing.held());
+    ASSERT_TRUE(QFileInfo::exists(other + QStringLiteral("-journal")));
+    // A creation going on where its process id is not seen: SQLite holds its file.
+    const testsupport::HeldInChild creating([&] {
+        db = std::make_unique<SqliteDatabase>(held, SqliteDatabase::OpenMode::Create);
+        return db->exec("BEGIN") && db->exec("CREATE TABLE t(x)");
+    });
+    ASSERT_TRUE(creating.held());
+
+    EXPECT_EQ(openCreate(file, preferencesTable()), CreateResult::Created);
+
+    for (const Case &c : cases)
+        EXPECT_EQ(QFileInfo::exists(c.path), !c.removed) << qPrintable(c.path);
+    EXPECT_TRUE(QFileInfo::exists(held));
+    EXPECT_TRUE(QFileInfo::exists(other + QStringLiteral("-journal")));
+    EXPECT_EQ(readValues(file, preferencesTable()), QStringList(100, QStringLiteral("0")));
 }
 
 // A "table" that is a view computing its rows without end: the start-up check and a plain read

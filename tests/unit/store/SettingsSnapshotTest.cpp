@@ -1,8 +1,8 @@
 #include "ExternalReaders.h"
 
 #include "TestSupport.h"
+#include "platform/Leftovers.h"
 #include "store/SettingsSnapshot.h"
-#include "toolkit/Leftovers.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -287,7 +287,7 @@ TEST_F(SnapshotFolder, SavingRemovesOnlyStagingFoldersOfSavesThatNeverFinished)
     // runs (in another process-id namespace, on another machine sharing the folder).
     const QString locked = "Settings.new-" + ended + "-cbadcafe";
     ASSERT_TRUE(parent.mkdir(locked));
-    const toolkit::FolderLock writing(parent.filePath(locked));
+    const platform::FolderLock writing(parent.filePath(locked));
     ASSERT_TRUE(writing.held());
 
     ASSERT_TRUE(writeSnapshot(settings, sample(), SnapshotColors()));

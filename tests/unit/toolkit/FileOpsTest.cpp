@@ -1,6 +1,7 @@
 #include "toolkit/FileOps.h"
 #include "TestSupport.h"
 #include "toolkit/AppPaths.h"
+#include "toolkit/DesktopPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -73,6 +74,53 @@ TEST(AppPaths, aRelativeDataHomeIsIgnored)
         EXPECT_EQ(applicationDataDirectory("PointerShot").toLocalFile().toStdString(), folder)
             << c.dataHome.constData();
     }
+}
+
+// The same holds for the configuration home: a relative one stands for ~/.config, where the
+// desktop's own settings (its picture among them) are read, never a folder below the current one.
+TEST(AppPaths, aRelativeConfigHomeIsIgnored)
+{
+    const QString home = QDir::cleanPath(testsupport::freshDataHome() + "/../..");
+    QTemporaryDir startedIn;
+    ASSERT_TRUE(startedIn.isValid());
+    const QString work = startedIn.filePath("work");
+    ASSERT_TRUE(QDir().mkpath(work));
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(work));
+    // Each folder's desktop settings name a picture of their own.
+    const auto plasmaIn = [](const QString &folder, const QString &picture) {
+        ASSERT_TRUE(QDir().mkpath(folder));
+        writeFile(folder + "/plasma-org.kde.plasma.desktop-appletsrc",
+                  "[Containments][1]\nlastScreen=0\n\n"
+                  "[Containments][1][Wallpaper][org.kde.image][General]\nImage=file://"
+                      + picture.toUtf8() + "\n");
+    };
+    plasmaIn(home + "/.config", "/pics/home.png");
+    plasmaIn(home + "/elsewhere", "/pics/elsewhere.png");
+    for (const char *below : {"relative/config", "config", "../config"})
+        plasmaIn(QDir(work).filePath(below), "/pics/below.png");
+    const struct
+    {
+        QByteArray configHome;
+        QString folder;
+        QString picture;
+    } cases[] = {
+        {"relative/config", home + "/.config", "/pics/home.png"},
+        {"config", home + "/.config", "/pics/home.png"},
+        {"./config", home + "/.config", "/pics/home.png"},
+        {"../config", home + "/.config", "/pics/home.png"},
+        {"", home + "/.config", "/pics/home.png"},
+        {(home + "/elsewhere").toLocal8Bit(), home + "/elsewhere", "/pics/elsewhere.png"},
+    };
+    const testsupport::ScopedEnvironment desktop("XDG_CURRENT_DESKTOP", "KDE");
+    for (const auto &c : cases) {
+        const testsupport::ScopedEnvironment configHome("XDG_CONFIG_HOME", c.configHome);
+        EXPECT_EQ(toolkit::configHome().toStdString(), c.folder.toStdString())
+            << c.configHome.constData();
+        EXPECT_EQ(currentDesktopPicture().value_or("none").toStdString(), c.picture.toStdString())
+            << c.configHome.constData();
+    }
+    QDir::setCurrent(previous);
 }
 
 TEST(AppPaths, aNameThatIsNoFolderNameGivesNoPath)

@@ -1,4 +1,4 @@
-#include "toolkit/Leftovers.h"
+#include "platform/Leftovers.h"
 
 #include <QFile>
 
@@ -9,7 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace toolkit {
+namespace platform {
 
 namespace {
 
@@ -42,6 +42,27 @@ bool isOwnFolder(const QString &path)
     return isOwn(path, S_IFDIR);
 }
 
+bool isLocked(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    int fd = ::open(name.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) // a read-only file still tells of locks
+        fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    bool locked = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    if (!locked) {
+        struct flock query
+        {
+        };
+        query.l_type = F_WRLCK;
+        query.l_whence = SEEK_SET;
+        locked = ::fcntl(fd, F_GETLK, &query) == 0 && query.l_type != F_UNLCK;
+    }
+    ::close(fd);
+    return locked;
+}
+
 FolderLock::FolderLock(const QString &path)
     : m_fd(::open(QFile::encodeName(path).constData(),
                   O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC))
@@ -58,4 +79,4 @@ FolderLock::~FolderLock()
         ::close(m_fd);
 }
 
-} // namespace toolkit
+} // namespace platform

@@ -5,7 +5,7 @@
 // What is needed to tell a file left behind by a write that never finished (the process was
 // killed) from one still being written: whether the process named in it runs, and whether the
 // entry is this user's own of the kind the program makes.
-namespace toolkit {
+namespace platform {
 
 // True while a process of this id runs, one of another user included; false for an id that
 // cannot be one.
@@ -14,6 +14,12 @@ bool processRuns(qint64 pid);
 // True when path itself (a link is not followed) is a regular file, or a folder, of this user.
 bool isOwnFile(const QString &path);
 bool isOwnFolder(const QString &path);
+
+// True when a process holds a lock on the file at path (a link is not followed): a whole-file
+// lock as the file writer takes on the file it writes, or a record lock as SQLite takes on a
+// database in a transaction. A live writer is seen so even where its process id is not (another
+// process-id namespace sharing the folder). False when nobody does or it cannot be opened.
+bool isLocked(const QString &path);
 
 // An exclusive lock on a folder, held while the object lives; the system lets it go when the
 // process ends, however it ends. A folder being written is locked by its writer, so a process
@@ -34,4 +40,4 @@ private:
     int m_fd = -1;
 };
 
-} // namespace toolkit
+} // namespace platform
