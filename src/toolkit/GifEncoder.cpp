@@ -1,4 +1,5 @@
 #include "toolkit/GifEncoder.h"
+#include "platform/Log.h"
 #include "toolkit/ParallelParts.h"
 #include "toolkit/WorkerPool.h"
 
@@ -275,8 +276,7 @@ QByteArray encodeGif(const QImage &image, QString *why)
     // A sample can miss every clear pixel: the transparent entry is kept all the same.
     if (anyClear && !sample.empty() && !holdsClear(sample)
         && liq_histogram_add_fixed_color(histogram.get(), liq_color {0, 0, 0, 0}, 0) != LIQ_OK) {
-        fail("could not keep the transparent colour");
-        return {};
+        return fail(why, "could not keep the transparent colour");
     }
     if (liq_histogram_quantize(histogram.get(), attr.get(), &quantized) != LIQ_OK || !quantized) {
         return fail(why, "could not reduce the colours");
