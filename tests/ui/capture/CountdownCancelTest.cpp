@@ -1,6 +1,6 @@
 // A click anywhere on the countdown window cancels the countdown: the label under the badge
 // says so.
-#include "StoreApp.h"
+#include "LaunchedApp.h"
 #include "TestSupport.h"
 
 #include <QCheckBox>
@@ -15,7 +15,7 @@
 
 #include <memory>
 
-using storetest::StoreApp;
+using apptest::LaunchedApp;
 
 namespace {
 
@@ -25,12 +25,12 @@ protected:
     void SetUp() override
     {
         testsupport::freshDataHome();
-        app = std::make_unique<StoreApp>();
+        app = std::make_unique<LaunchedApp>();
         ASSERT_TRUE(app->errors.isEmpty()) << app->errors.join(QLatin1Char('\n')).toStdString();
         d().delayButton1->setChecked(true);
     }
     AppDelegate &d() { return app->delegate; }
-    std::unique_ptr<StoreApp> app;
+    std::unique_ptr<LaunchedApp> app;
 };
 
 TEST_F(CountdownCancel, AClickAnywhereOnTheWindowCancels)

@@ -1,6 +1,6 @@
 // The export sheet: what it opens with, its controls, Cancel and Next, the save panel of the
 // chosen format and the progress sheet.
-#include "SavingApp.h"
+#include "LaunchedApp.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,26 +20,26 @@
 
 #include <gtest/gtest.h>
 
-using savingtest::waitFor;
+using apptest::waitFor;
 
 namespace {
 
-class ExportSheet : public savingtest::SavingTest
+class ExportSheet : public apptest::LaunchedTest
 {
 protected:
     void SetUp() override
     {
-        SavingTest::SetUp();
-        while (c().preferenceArray.size() < 5)
-            c().preferenceArray << QString();
+        LaunchedTest::SetUp();
+        while (d().preferenceArray.size() < 5)
+            d().preferenceArray << QString();
     }
     void setSlots(const QString &format, const QString &quality)
     {
-        c().preferenceArray[2] = format;
-        c().preferenceArray[3] = quality;
+        d().preferenceArray[2] = format;
+        d().preferenceArray[3] = quality;
     }
     // The sheet's content is back out of every sheet window.
-    bool contentTakenOut() { return c().accessoryView3->parentWidget() == nullptr; }
+    bool contentTakenOut() { return d().accessoryView3->parentWidget() == nullptr; }
 };
 
 // Counts the progress sheets shown (by their text) from now on.
@@ -101,64 +101,64 @@ TEST_F(ExportSheet, OpensWithTheStoredFormatAndQuality)
     for (const Case &k : cases) {
         SetUp();
         setSlots(k.format, k.quality);
-        c().FileExport1();
-        ASSERT_TRUE(c().isExportOpen) << k.format.toStdString();
-        ASSERT_TRUE(c().exportSheet);
-        EXPECT_TRUE(c().exportSheet->isVisible());
-        EXPECT_EQ(c().exportSheet->windowModality(), Qt::WindowModal);
-        EXPECT_EQ(c().exportSheet->size(), QSize(298, 220));
-        EXPECT_EQ(c().exportPopup3->currentIndex(), k.selected) << k.format.toStdString();
-        EXPECT_EQ(c().compressSlider3->isEnabled(), k.sliderOn) << k.format.toStdString();
-        EXPECT_EQ(c().compressSlider3->value(), k.slider) << k.quality.toStdString();
-        EXPECT_EQ(c().compressLabel3->text(), QLatin1String(k.label)) << k.quality.toStdString();
-        EXPECT_FALSE(c().appPreferences->isEnabled()); // the menu is frozen
+        d().FileExport1();
+        ASSERT_TRUE(d().isExportOpen) << k.format.toStdString();
+        ASSERT_TRUE(d().exportSheet);
+        EXPECT_TRUE(d().exportSheet->isVisible());
+        EXPECT_EQ(d().exportSheet->windowModality(), Qt::WindowModal);
+        EXPECT_EQ(d().exportSheet->size(), QSize(298, 220));
+        EXPECT_EQ(d().exportPopup3->currentIndex(), k.selected) << k.format.toStdString();
+        EXPECT_EQ(d().compressSlider3->isEnabled(), k.sliderOn) << k.format.toStdString();
+        EXPECT_EQ(d().compressSlider3->value(), k.slider) << k.quality.toStdString();
+        EXPECT_EQ(d().compressLabel3->text(), QLatin1String(k.label)) << k.quality.toStdString();
+        EXPECT_FALSE(d().appPreferences->isEnabled()); // the menu is frozen
     }
 }
 
 TEST_F(ExportSheet, ControlsFollowTheUser)
 {
-    c().FileExport1();
+    d().FileExport1();
     for (int index = 0; index < 6; ++index) {
-        c().exportPopup3->setCurrentIndex(index);
-        c().export3Selected(c().exportPopup3);
-        EXPECT_EQ(c().compressSlider3->isEnabled(), index == 2 || index == 3) << index;
+        d().exportPopup3->setCurrentIndex(index);
+        d().export3Selected(d().exportPopup3);
+        EXPECT_EQ(d().compressSlider3->isEnabled(), index == 2 || index == 3) << index;
     }
-    c().compressSlider3->setValue(35);
-    c().compress3Changed(c().compressSlider3);
-    EXPECT_EQ(c().compressLabel3->text(), QStringLiteral("35%"));
+    d().compressSlider3->setValue(35);
+    d().compress3Changed(d().compressSlider3);
+    EXPECT_EQ(d().compressLabel3->text(), QStringLiteral("35%"));
 
     // A second opening while the sheet is up changes nothing.
-    const QDialog *sheet = c().exportSheet;
-    c().exportPopup3->setCurrentIndex(1);
-    c().FileExport1();
-    EXPECT_EQ(c().exportSheet, sheet);
-    EXPECT_EQ(c().exportPopup3->currentIndex(), 1);
-    EXPECT_EQ(c().compressLabel3->text(), QStringLiteral("35%"));
+    const QDialog *sheet = d().exportSheet;
+    d().exportPopup3->setCurrentIndex(1);
+    d().FileExport1();
+    EXPECT_EQ(d().exportSheet, sheet);
+    EXPECT_EQ(d().exportPopup3->currentIndex(), 1);
+    EXPECT_EQ(d().compressLabel3->text(), QStringLiteral("35%"));
 }
 
 TEST_F(ExportSheet, CancelClosesRestoresTheMenuAndChangesNothing)
 {
     const QList<bool> before = app->frozenItemStates();
-    const QStringList preferences = c().preferenceArray;
-    c().FileExport1();
-    c().cancel3Clicked(c().cancelButton3);
-    EXPECT_FALSE(c().isExportOpen);
-    EXPECT_FALSE(c().exportSheet && c().exportSheet->isVisible());
+    const QStringList preferences = d().preferenceArray;
+    d().FileExport1();
+    d().cancel3Clicked(d().cancelButton3);
+    EXPECT_FALSE(d().isExportOpen);
+    EXPECT_FALSE(d().exportSheet && d().exportSheet->isVisible());
     EXPECT_EQ(app->frozenItemStates(), before);
     EXPECT_TRUE(waitFor([&] { return contentTakenOut(); }));
     EXPECT_TRUE(app->captureDialogs->saveAsked.isEmpty());
-    EXPECT_EQ(c().preferenceArray, preferences);
+    EXPECT_EQ(d().preferenceArray, preferences);
 
     // Opened again at once: the new sheet keeps its content when the old one is taken apart.
-    c().FileExport1();
-    c().cancel3Clicked(c().cancelButton3);
-    c().FileExport1();
+    d().FileExport1();
+    d().cancel3Clicked(d().cancelButton3);
+    d().FileExport1();
     QTest::qWait(700);
-    ASSERT_TRUE(c().exportSheet);
-    EXPECT_TRUE(c().exportSheet->isVisible());
-    EXPECT_EQ(c().accessoryView3->parentWidget(), c().exportView.data());
-    EXPECT_TRUE(c().accessoryView3->isVisibleTo(c().exportSheet));
-    c().cancel3Clicked(c().cancelButton3);
+    ASSERT_TRUE(d().exportSheet);
+    EXPECT_TRUE(d().exportSheet->isVisible());
+    EXPECT_EQ(d().accessoryView3->parentWidget(), d().exportView.data());
+    EXPECT_TRUE(d().accessoryView3->isVisibleTo(d().exportSheet));
+    d().cancel3Clicked(d().cancelButton3);
 }
 
 TEST_F(ExportSheet, NextOpensTheSavePanelOfTheFormatThenTheProgressSheet)
@@ -179,13 +179,13 @@ TEST_F(ExportSheet, NextOpensTheSavePanelOfTheFormatThenTheProgressSheet)
         {3, "jp2", exportFolder.filePath(QStringLiteral("gone")), store::documentsFolder()},
     };
     for (const Case &k : cases) {
-        c().preferenceArray[1] = k.slot1;
+        d().preferenceArray[1] = k.slot1;
         const QString target = exportFolder.filePath(QStringLiteral("picture.") + k.extension);
         app->captureDialogs->saveAnswers.push_back(target);
-        c().FileExport1();
-        c().exportPopup3->setCurrentIndex(k.format);
-        c().next3Clicked(c().nextButton3);
-        EXPECT_FALSE(c().isExportOpen);
+        d().FileExport1();
+        d().exportPopup3->setCurrentIndex(k.format);
+        d().next3Clicked(d().nextButton3);
+        EXPECT_FALSE(d().isExportOpen);
         // Half a second later: the save panel of that format.
         ASSERT_TRUE(waitFor([&] { return !app->captureDialogs->saveAsked.isEmpty(); }))
             << k.extension;
@@ -208,9 +208,9 @@ TEST_F(ExportSheet, NextOpensTheSavePanelOfTheFormatThenTheProgressSheet)
 TEST_F(ExportSheet, CancelInTheSavePanelEndsTheFlow)
 {
     app->captureDialogs->saveAnswers.push_back(std::nullopt);
-    c().FileExport1();
-    c().exportPopup3->setCurrentIndex(4);
-    c().next3Clicked(c().nextButton3);
+    d().FileExport1();
+    d().exportPopup3->setCurrentIndex(4);
+    d().next3Clicked(d().nextButton3);
     ASSERT_TRUE(waitFor([&] { return !app->captureDialogs->saveAsked.isEmpty(); }));
     const auto anyDialog = [] {
         for (QWidget *w : QApplication::topLevelWidgets())
@@ -219,5 +219,5 @@ TEST_F(ExportSheet, CancelInTheSavePanelEndsTheFlow)
         return false;
     };
     EXPECT_FALSE(anyDialog());
-    EXPECT_FALSE(c().isExportOpen);
+    EXPECT_FALSE(d().isExportOpen);
 }

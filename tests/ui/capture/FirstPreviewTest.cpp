@@ -1,5 +1,5 @@
 // The first preview fits the pane the main window shows once the start-up is over.
-#include "StoreApp.h"
+#include "LaunchedApp.h"
 #include "TestSupport.h"
 
 #include <QCoreApplication>
@@ -13,7 +13,7 @@
 
 #include <memory>
 
-using storetest::StoreApp;
+using apptest::LaunchedApp;
 
 namespace {
 
@@ -37,12 +37,12 @@ TEST(FirstPreview, FitsThePaneTheWindowShows)
         QTemporaryDir folder;
         ASSERT_TRUE(folder.isValid());
         if (storedDestination) {
-            StoreApp first;
+            LaunchedApp first;
             ASSERT_TRUE(first.errors.isEmpty());
             first.dialogs->folderAnswers.push_back(folder.path());
             first.delegate.selectDestination();
         }
-        StoreApp app;
+        LaunchedApp app;
         ASSERT_TRUE(app.errors.isEmpty()) << app.errors.join(QLatin1Char('\n')).toStdString();
         runEventLoop(app.delegate.window);
 

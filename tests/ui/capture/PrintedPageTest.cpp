@@ -1,6 +1,6 @@
 // The print command's page, printed to a real PDF file and read back with poppler's pdftotext:
 // only the view's text, no page number, no margin beyond the printable area.
-#include "SavingApp.h"
+#include "LaunchedApp.h"
 #include "capture/CaptureDialogs.h"
 #include "shell/PrintSettings.h"
 
@@ -124,7 +124,7 @@ void printToPdf(QPrinter &printer, const QString &pdf, const QMarginsF &margins)
 
 } // namespace
 
-using PrintCommand = savingtest::SavingTest;
+using PrintCommand = apptest::LaunchedTest;
 
 // The whole print command behind the real print panel, its OK given: the page written is the
 // one the painter prints, not the text view's own print-out with page numbers and margins.
@@ -160,8 +160,8 @@ TEST_F(PrintCommand, ThePanelsOkPrintsThePageFromTheTopLeftOfThePrintableArea)
             = capture::qtCaptureDialogs(answer.runner());
         if (k.text.isEmpty()) {
             printToPdf(shared, pdf, margins);
-            c().installedCaptureDialogs = panels;
-            c().printPlain();
+            d().installedCaptureDialogs = panels;
+            d().printPlain();
         } else {
             QPrinter printer(QPrinter::HighResolution);
             printToPdf(printer, pdf, QMarginsF(36, 3, 36, 36));

@@ -1,7 +1,7 @@
 // The take command (Screenshot > Take and the toolbar's save-shot item) and the field colours
 // after every change of the capture controls, the destination, a preset or the settings, and
 // after the start-up; and the save that refuses a clip region it cannot use.
-#include "StoreApp.h"
+#include "LaunchedApp.h"
 #include "TestSupport.h"
 
 #include <QAction>
@@ -24,7 +24,7 @@
 #include <functional>
 #include <memory>
 
-using storetest::StoreApp;
+using apptest::LaunchedApp;
 
 namespace {
 
@@ -74,7 +74,7 @@ protected:
     void launch()
     {
         app.reset();
-        app = std::make_unique<StoreApp>();
+        app = std::make_unique<LaunchedApp>();
         ASSERT_TRUE(app->errors.isEmpty()) << app->errors.join(QLatin1Char('\n')).toStdString();
     }
 
@@ -116,7 +116,7 @@ protected:
     }
 
     AppDelegate &d() { return app->delegate; }
-    std::unique_ptr<StoreApp> app;
+    std::unique_ptr<LaunchedApp> app;
     QTemporaryDir folder;
 };
 

@@ -1,6 +1,6 @@
 // Whether a shot may be taken, the take command's enabling, and the report of a shot that
 // could not be written.
-#include "SavingApp.h"
+#include "LaunchedApp.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -21,24 +21,24 @@
 
 namespace {
 
-class TakeCommand : public savingtest::SavingTest
+class TakeCommand : public apptest::LaunchedTest
 {
 protected:
     void SetUp() override
     {
-        SavingTest::SetUp();
+        LaunchedTest::SetUp();
         ASSERT_TRUE(folder.isValid());
         // A shot that may be taken: an existing folder and a plain name, every switch off.
-        c().pathControl1->setText(folder.path());
-        c().fileField1->setText(QStringLiteral("shot"));
-        for (QCheckBox *box : {c().glowButton1, c().clipButton1, c().overrideButton1,
-                               c().delayButton1, c().writeButton1})
+        d().pathControl1->setText(folder.path());
+        d().fileField1->setText(QStringLiteral("shot"));
+        for (QCheckBox *box : {d().glowButton1, d().clipButton1, d().overrideButton1,
+                               d().delayButton1, d().writeButton1})
             box->setChecked(false);
-        c().sizeCombobox1a->setEditText(QStringLiteral("24"));
-        c().sizeCombobox1b->setEditText(QStringLiteral("2"));
-        c().sizeCombobox1c->setEditText(QStringLiteral("4"));
-        c().xField1->setText(QStringLiteral("100"));
-        c().yField1->setText(QStringLiteral("100"));
+        d().sizeCombobox1a->setEditText(QStringLiteral("24"));
+        d().sizeCombobox1b->setEditText(QStringLiteral("2"));
+        d().sizeCombobox1c->setEditText(QStringLiteral("4"));
+        d().xField1->setText(QStringLiteral("100"));
+        d().yField1->setText(QStringLiteral("100"));
     }
 
     QTemporaryDir folder;
@@ -99,13 +99,13 @@ TEST_F(TakeCommand, EachConditionDecidesAndTheTakeCommandFollows)
     };
     for (const Case &k : cases) {
         SetUp();
-        k.change(c());
-        EXPECT_EQ(c().canTakeScreenshot(), k.can) << k.what;
-        EXPECT_EQ(c().invalidView2->isVisibleTo(c().window), k.nameWarning) << k.what;
-        c().validateTakeScreenshot();
-        EXPECT_EQ(c().screenshotTake->isEnabled(), k.can) << k.what;
-        ASSERT_GE(c().toolbarItemState.size(), 2);
-        EXPECT_EQ(c().toolbarItemState.at(1), k.can ? QStringLiteral("1") : QStringLiteral("0"))
+        k.change(d());
+        EXPECT_EQ(d().canTakeScreenshot(), k.can) << k.what;
+        EXPECT_EQ(d().invalidView2->isVisibleTo(d().window), k.nameWarning) << k.what;
+        d().validateTakeScreenshot();
+        EXPECT_EQ(d().screenshotTake->isEnabled(), k.can) << k.what;
+        ASSERT_GE(d().toolbarItemState.size(), 2);
+        EXPECT_EQ(d().toolbarItemState.at(1), k.can ? QStringLiteral("1") : QStringLiteral("0"))
             << k.what;
     }
 }
@@ -138,12 +138,12 @@ TEST_F(TakeCommand, ShotThatCannotBeWrittenIsReported)
     };
     for (const Case &k : cases) {
         SetUp();
-        c().statusLabel1->hide();
-        k.change(c());
-        c().saveScreenshot();
-        EXPECT_TRUE(c().statusLabel1->isVisibleTo(c().window)) << k.what;
-        EXPECT_EQ(c().statusLabel1->text(), localized(QLatin1String(k.message))) << k.what;
-        EXPECT_EQ(c().statusLabel1->palette().color(QPalette::WindowText), QColor(Qt::red))
+        d().statusLabel1->hide();
+        k.change(d());
+        d().saveScreenshot();
+        EXPECT_TRUE(d().statusLabel1->isVisibleTo(d().window)) << k.what;
+        EXPECT_EQ(d().statusLabel1->text(), localized(QLatin1String(k.message))) << k.what;
+        EXPECT_EQ(d().statusLabel1->palette().color(QPalette::WindowText), QColor(Qt::red))
             << k.what;
         EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).isEmpty()) << k.what;
         EXPECT_FALSE(QFileInfo::exists(folder.filePath(QStringLiteral("escape.png")))) << k.what;
@@ -179,15 +179,15 @@ TEST_F(TakeCommand, ShotTheDiskRefusesSaysWhyAndKeepsTheOlderShot)
                 ASSERT_TRUE(file.open(QIODevice::WriteOnly));
                 file.write(QByteArray(80037, 'o'));
             }
-            c().writeButton1->setChecked(overwrite);
-            c().statusLabel1->hide();
+            d().writeButton1->setChecked(overwrite);
+            d().statusLabel1->hide();
             {
                 const platform::ScopedWriteFault fault(k.bytesTaken, k.error);
-                c().saveScreenshot();
+                d().saveScreenshot();
             }
-            EXPECT_TRUE(c().statusLabel1->isVisibleTo(c().window));
-            EXPECT_EQ(c().statusLabel1->text(), localized(QLatin1String(k.message)));
-            EXPECT_EQ(c().statusLabel1->palette().color(QPalette::WindowText), QColor(Qt::red));
+            EXPECT_TRUE(d().statusLabel1->isVisibleTo(d().window));
+            EXPECT_EQ(d().statusLabel1->text(), localized(QLatin1String(k.message)));
+            EXPECT_EQ(d().statusLabel1->palette().color(QPalette::WindowText), QColor(Qt::red));
             EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
                       QStringList {QStringLiteral("shot.png")});
             QFile file(older);
@@ -203,20 +203,20 @@ TEST_F(TakeCommand, ShotTheDiskRefusesSaysWhyAndKeepsTheOlderShot)
 
 TEST_F(TakeCommand, MainWindowComesBackAfterADelayedShotThatFailed)
 {
-    c().pathControl1->setText(folder.filePath(QStringLiteral("gone")));
-    c().window->hide();
-    c().isWindowOpen = false;
-    c().saveScreenshot();
-    ASSERT_TRUE(savingtest::fire(c().windowBackTimer));
-    EXPECT_TRUE(c().window->isVisible());
-    EXPECT_TRUE(c().isWindowOpen);
+    d().pathControl1->setText(folder.filePath(QStringLiteral("gone")));
+    d().window->hide();
+    d().isWindowOpen = false;
+    d().saveScreenshot();
+    ASSERT_TRUE(apptest::fire(d().windowBackTimer));
+    EXPECT_TRUE(d().window->isVisible());
+    EXPECT_TRUE(d().isWindowOpen);
 }
 
 TEST_F(TakeCommand, ImmediateShotKeepsTheMainWindowShown)
 {
-    c().takeScreenshot();
-    EXPECT_TRUE(c().window->isVisible());
-    EXPECT_TRUE(c().isWindowOpen);
-    EXPECT_FALSE(c().isDelayOpen);
-    EXPECT_FALSE(c().windowBackTimer && c().windowBackTimer->isActive());
+    d().takeScreenshot();
+    EXPECT_TRUE(d().window->isVisible());
+    EXPECT_TRUE(d().isWindowOpen);
+    EXPECT_FALSE(d().isDelayOpen);
+    EXPECT_FALSE(d().windowBackTimer && d().windowBackTimer->isActive());
 }

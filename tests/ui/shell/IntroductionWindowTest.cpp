@@ -20,52 +20,57 @@ namespace {
 const QRgb orange = qRgb(255, 128, 0);
 const QRgb red = qRgb(255, 0, 0);
 
-class Introduction : public introtest::LaunchedApp
+class Introduction : public apptest::LaunchedTest
 {
 protected:
+    void SetUp() override
+    {
+        LaunchedTest::SetUp();
+        QApplication::processEvents();
+    }
     // The badge's fill, read where no digit reaches: just inside the top of the disc.
     QRgb badgeFill() const
     {
-        const QImage badge = c.countView7->pixmap().toImage();
+        const QImage badge = d().countView7->pixmap().toImage();
         return badge.isNull() ? 0 : badge.pixelColor(16, 2).rgba();
     }
     void forward(int times)
     {
         for (int i = 0; i < times; ++i)
-            c.forwardButton7->click();
+            d().forwardButton7->click();
     }
     void back(int times)
     {
         for (int i = 0; i < times; ++i)
-            c.backButton7->click();
+            d().backButton7->click();
     }
     // The General table's value of switch 02, read afresh.
     QString storedSwitch02()
     {
-        const QStringList kept = c.checkboxArray;
-        c.checkboxArray.clear();
-        c.populateDB2();
-        const QString value = c.checkboxArray.value(1);
-        c.checkboxArray = kept;
+        const QStringList kept = d().checkboxArray;
+        d().checkboxArray.clear();
+        d().populateDB2();
+        const QString value = d().checkboxArray.value(1);
+        d().checkboxArray = kept;
         return value;
     }
 };
 
 TEST_F(Introduction, StartsOnPageOneWithAnOrangeBadge)
 {
-    EXPECT_EQ(c.introductionPage, 1);
-    EXPECT_TRUE(c.introductionWindow->isVisible());
+    EXPECT_EQ(d().introductionPage, 1);
+    EXPECT_TRUE(d().introductionWindow->isVisible());
     EXPECT_EQ(badgeFill(), orange);
-    const QImage badge = c.countView7->pixmap().toImage();
+    const QImage badge = d().countView7->pixmap().toImage();
     EXPECT_EQ(badge.size(), QSize(32, 32));
     EXPECT_EQ(qAlpha(badge.pixel(0, 0)), 0);
-    EXPECT_EQ(c.introductionLabel7->text(),
-              localized(QStringLiteral("introductionDescript1")).arg(c.appName));
+    EXPECT_EQ(d().introductionLabel7->text(),
+              localized(QStringLiteral("introductionDescript1")).arg(d().appName));
 }
 
 TEST_F(Introduction, WindowKeepsItsSizeAndTheBadgeSitsBesideTheFirstLine)
 {
-    QWidget *window = c.introductionWindow;
+    QWidget *window = d().introductionWindow;
     const QSize size = window->size();
     EXPECT_EQ(window->minimumSize(), size);
     EXPECT_EQ(window->maximumSize(), size);
@@ -84,9 +89,10 @@ TEST_F(Introduction, WindowKeepsItsSizeAndTheBadgeSitsBesideTheFirstLine)
     }
 
     // The badge stands left of the text, level with its first line.
-    const QRect badge(c.countView7->mapTo(window, QPoint()), c.countView7->size());
-    const QRect text(c.introductionLabel7->mapTo(window, QPoint()), c.introductionLabel7->size());
-    const int firstLine = c.introductionLabel7->fontMetrics().height();
+    const QRect badge(d().countView7->mapTo(window, QPoint()), d().countView7->size());
+    const QRect text(d().introductionLabel7->mapTo(window, QPoint()),
+                     d().introductionLabel7->size());
+    const int firstLine = d().introductionLabel7->fontMetrics().height();
     EXPECT_LT(badge.right(), text.left());
     EXPECT_LE(std::abs(badge.top() - text.top()), firstLine / 2)
         << "badge top " << badge.top() << ", text top " << text.top();
@@ -95,11 +101,11 @@ TEST_F(Introduction, WindowKeepsItsSizeAndTheBadgeSitsBesideTheFirstLine)
     // A window that cannot grow must hold every page's text whole.
     for (qint64 page = 1; page <= 20; ++page) {
         QApplication::processEvents();
-        const QLabel *label = c.introductionLabel7;
+        const QLabel *label = d().introductionLabel7;
         const int needed = label->heightForWidth(label->width());
         EXPECT_GT(needed, 0) << "page " << page;
         EXPECT_LE(needed, label->height()) << "page " << page;
-        c.forwardButton7->click();
+        d().forwardButton7->click();
     }
 }
 
@@ -125,11 +131,11 @@ TEST_F(Introduction, PagingThroughBothEnds)
         back(s.back);
         const auto row = shell::introductionPage(s.page);
         ASSERT_TRUE(row);
-        EXPECT_EQ(c.introductionPage, s.page);
+        EXPECT_EQ(d().introductionPage, s.page);
         EXPECT_EQ(badgeFill(), s.fill) << "page " << s.page;
-        EXPECT_EQ(c.backButton7->isEnabled(), s.backEnabled) << "page " << s.page;
-        EXPECT_EQ(c.forwardButton7->isEnabled(), s.forwardEnabled) << "page " << s.page;
-        EXPECT_EQ(c.introView7->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+        EXPECT_EQ(d().backButton7->isEnabled(), s.backEnabled) << "page " << s.page;
+        EXPECT_EQ(d().forwardButton7->isEnabled(), s.forwardEnabled) << "page " << s.page;
+        EXPECT_EQ(d().introView7->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
                   shell::bundleImage(row->picture).convertToFormat(QImage::Format_RGB32))
             << "page " << s.page;
     }
@@ -138,40 +144,40 @@ TEST_F(Introduction, PagingThroughBothEnds)
 TEST_F(Introduction, ButtonsAtTheEndsChangeNothing)
 {
     // The interface file may leave the button enabled at an end.
-    c.backButton7->setEnabled(true);
-    const qint64 before = c.introView7->pixmap().cacheKey();
-    const qint64 badgeBefore = c.countView7->pixmap().cacheKey();
-    c.backButton7->click();
-    EXPECT_EQ(c.introductionPage, 1);
-    EXPECT_EQ(c.countView7->pixmap().cacheKey(), badgeBefore);
-    EXPECT_EQ(c.introView7->pixmap().cacheKey(), before);
-    EXPECT_TRUE(c.backButton7->isEnabled());
+    d().backButton7->setEnabled(true);
+    const qint64 before = d().introView7->pixmap().cacheKey();
+    const qint64 badgeBefore = d().countView7->pixmap().cacheKey();
+    d().backButton7->click();
+    EXPECT_EQ(d().introductionPage, 1);
+    EXPECT_EQ(d().countView7->pixmap().cacheKey(), badgeBefore);
+    EXPECT_EQ(d().introView7->pixmap().cacheKey(), before);
+    EXPECT_TRUE(d().backButton7->isEnabled());
 
     forward(19);
-    ASSERT_EQ(c.introductionPage, 20);
-    c.forwardButton7->setEnabled(true);
-    const qint64 last = c.countView7->pixmap().cacheKey();
-    c.forward7Clicked(c.forwardButton7);
-    EXPECT_EQ(c.introductionPage, 20);
-    EXPECT_EQ(c.countView7->pixmap().cacheKey(), last);
+    ASSERT_EQ(d().introductionPage, 20);
+    d().forwardButton7->setEnabled(true);
+    const qint64 last = d().countView7->pixmap().cacheKey();
+    d().forward7Clicked(d().forwardButton7);
+    EXPECT_EQ(d().introductionPage, 20);
+    EXPECT_EQ(d().countView7->pixmap().cacheKey(), last);
     EXPECT_EQ(badgeFill(), red);
 }
 
 TEST_F(Introduction, PageTextsTakeTheNameWhereTheirPageSaysSo)
 {
-    c.appName = QStringLiteral("Shot%2App");
+    d().appName = QStringLiteral("Shot%2App");
     for (qint64 page = 2; page <= 20; ++page) {
         forward(1);
         const auto row = shell::introductionPage(page);
         ASSERT_TRUE(row);
         const QString raw = localized(row->textKey);
-        const QString shown = c.introductionLabel7->text();
+        const QString shown = d().introductionLabel7->text();
         if (row->nameArguments == 0) {
             EXPECT_EQ(shown, raw) << "page " << page;
             continue;
         }
-        EXPECT_EQ(shown.count(c.appName), raw.count(QStringLiteral("%1"))) << "page " << page;
-        EXPECT_GE(shown.count(c.appName), 1) << "page " << page;
+        EXPECT_EQ(shown.count(d().appName), raw.count(QStringLiteral("%1"))) << "page " << page;
+        EXPECT_GE(shown.count(d().appName), 1) << "page " << page;
         EXPECT_FALSE(shown.contains(QStringLiteral("%1"))) << "page " << page;
     }
 }
@@ -179,67 +185,67 @@ TEST_F(Introduction, PageTextsTakeTheNameWhereTheirPageSaysSo)
 TEST_F(Introduction, PercentSignsOfAPlainPageAreShownAsWritten)
 {
     forward(3);
-    ASSERT_EQ(c.introductionPage, 4);
-    EXPECT_TRUE(c.introductionLabel7->text().contains(QStringLiteral("100%")));
-    EXPECT_EQ(c.introductionLabel7->text(), localized(QStringLiteral("introductionDescript4")));
+    ASSERT_EQ(d().introductionPage, 4);
+    EXPECT_TRUE(d().introductionLabel7->text().contains(QStringLiteral("100%")));
+    EXPECT_EQ(d().introductionLabel7->text(), localized(QStringLiteral("introductionDescript4")));
 }
 
 TEST_F(Introduction, DontShowBoxStoresSwitch02AndSetsThePreferencesBox)
 {
-    const QString inMemory = c.checkboxArray.value(1);
+    const QString inMemory = d().checkboxArray.value(1);
     ASSERT_EQ(storedSwitch02(), QStringLiteral("0"));
 
-    c.noshowButton7->click();
-    ASSERT_TRUE(c.noshowButton7->isChecked());
-    EXPECT_TRUE(c.generalCheckbox02p->isChecked());
+    d().noshowButton7->click();
+    ASSERT_TRUE(d().noshowButton7->isChecked());
+    EXPECT_TRUE(d().generalCheckbox02p->isChecked());
     EXPECT_EQ(storedSwitch02(), QStringLiteral("1"));
-    EXPECT_EQ(c.checkboxArray.value(1), inMemory);
+    EXPECT_EQ(d().checkboxArray.value(1), inMemory);
 
-    c.noshowButton7->click();
-    EXPECT_FALSE(c.generalCheckbox02p->isChecked());
+    d().noshowButton7->click();
+    EXPECT_FALSE(d().generalCheckbox02p->isChecked());
     EXPECT_EQ(storedSwitch02(), QStringLiteral("0"));
 
     // A box in the mixed state counts as off.
-    c.generalCheckbox02p->setChecked(true);
-    c.noshowButton7->setTristate(true);
-    c.noshowButton7->setCheckState(Qt::PartiallyChecked);
-    c.dontshowClicked(c.noshowButton7);
-    EXPECT_FALSE(c.generalCheckbox02p->isChecked());
+    d().generalCheckbox02p->setChecked(true);
+    d().noshowButton7->setTristate(true);
+    d().noshowButton7->setCheckState(Qt::PartiallyChecked);
+    d().dontshowClicked(d().noshowButton7);
+    EXPECT_FALSE(d().generalCheckbox02p->isChecked());
     EXPECT_EQ(storedSwitch02(), QStringLiteral("0"));
 }
 
 TEST_F(Introduction, DontShowBoxWithoutTheDatabaseStillSetsTheBoxes)
 {
-    QFile::remove(c.filePath2());
-    c.noshowButton7->click();
-    EXPECT_TRUE(c.generalCheckbox02p->isChecked());
-    EXPECT_TRUE(c.noshowButton7->isChecked());
+    QFile::remove(d().filePath2());
+    d().noshowButton7->click();
+    EXPECT_TRUE(d().generalCheckbox02p->isChecked());
+    EXPECT_TRUE(d().noshowButton7->isChecked());
 }
 
 TEST_F(Introduction, ClosingEnablesTheQuickTourAndKeepsThePage)
 {
-    ASSERT_FALSE(c.appQuicktour->isEnabled());
+    ASSERT_FALSE(d().appQuicktour->isEnabled());
     forward(19);
-    const qint64 badge = c.countView7->pixmap().cacheKey();
-    c.introductionWindow->close();
-    EXPECT_FALSE(c.introductionWindow->isVisible());
-    EXPECT_TRUE(c.appQuicktour->isEnabled());
-    EXPECT_TRUE(c.introductionWindowOpen);
+    const qint64 badge = d().countView7->pixmap().cacheKey();
+    d().introductionWindow->close();
+    EXPECT_FALSE(d().introductionWindow->isVisible());
+    EXPECT_TRUE(d().appQuicktour->isEnabled());
+    EXPECT_TRUE(d().introductionWindowOpen);
 
-    c.appQuicktour->trigger();
-    EXPECT_TRUE(c.introductionWindow->isVisible());
-    EXPECT_EQ(c.introductionPage, 20);
-    EXPECT_EQ(c.countView7->pixmap().cacheKey(), badge);
+    d().appQuicktour->trigger();
+    EXPECT_TRUE(d().introductionWindow->isVisible());
+    EXPECT_EQ(d().introductionPage, 20);
+    EXPECT_EQ(d().countView7->pixmap().cacheKey(), badge);
     EXPECT_EQ(badgeFill(), red);
-    EXPECT_FALSE(c.forwardButton7->isEnabled());
+    EXPECT_FALSE(d().forwardButton7->isEnabled());
 }
 
 TEST_F(Introduction, ClosingWhileTheMenuIsFrozenEnablesTheQuickTourAfterwards)
 {
-    c.saveMenuStatus();
-    c.introductionWindow->close();
-    c.loadMenuStatus();
-    EXPECT_TRUE(c.appQuicktour->isEnabled());
+    d().saveMenuStatus();
+    d().introductionWindow->close();
+    d().loadMenuStatus();
+    EXPECT_TRUE(d().appQuicktour->isEnabled());
 }
 
 } // namespace

@@ -1,20 +1,20 @@
 // The controller's menu freeze on the real main menu: which items take part, the order of the
 // remembered states, and the items it must leave alone.
-#include "StoreApp.h"
+#include "LaunchedApp.h"
 #include "TestSupport.h"
 
 #include <QAction>
 
 #include <gtest/gtest.h>
 
-using storetest::StoreApp;
+using apptest::LaunchedApp;
 
 namespace {
 
 TEST(ControllerMenuFreeze, RecordsTheSeventeenItemsInOrderAndLeavesTheRestAlone)
 {
     testsupport::freshDataHome();
-    StoreApp app;
+    LaunchedApp app;
     ASSERT_TRUE(app.errors.isEmpty()) << app.errors.join(QLatin1Char('\n')).toStdString();
     AppDelegate &c = app.delegate;
     const QList<QAction *> frozen

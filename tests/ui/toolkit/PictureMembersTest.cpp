@@ -1,6 +1,6 @@
 // The controller's picture and colour members: what they add to the toolkit functions.
-#include "../../unit/toolkit/PictureSupport.h"
 #include "AppDelegate.h"
+#include "PictureSupport.h"
 
 #include <QColor>
 #include <QVariant>

@@ -311,42 +311,50 @@ TEST(GradientBackgrounds, FrameWithoutAreaShowsNothingAndBreaksNothing)
     EXPECT_EQ(paintedOver(view).pixel(5, 5), untouched);
 }
 
-using LaunchedBackgrounds = introtest::LaunchedApp;
+class LaunchedBackgrounds : public apptest::LaunchedTest
+{
+protected:
+    void SetUp() override
+    {
+        LaunchedTest::SetUp();
+        QApplication::processEvents();
+    }
+};
 
 TEST_F(LaunchedBackgrounds, MainBackgroundIsBuiltForItsLaidOutFrame)
 {
-    ASSERT_TRUE(c.backgroundview10->hasBeenBuilt());
-    EXPECT_EQ(c.backgroundview10->picture().size, QSizeF(c.backgroundview10->size()));
-    EXPECT_EQ(c.backgroundview10->colorArray().size(), 2);
+    ASSERT_TRUE(d().backgroundview10->hasBeenBuilt());
+    EXPECT_EQ(d().backgroundview10->picture().size, QSizeF(d().backgroundview10->size()));
+    EXPECT_EQ(d().backgroundview10->colorArray().size(), 2);
 }
 
 TEST_F(LaunchedBackgrounds, MainBackgroundFollowsTheWindowsSize)
 {
-    const QSize before = c.window->size();
+    const QSize before = d().window->size();
     for (const QSize size : {before + QSize(160, 90), before + QSize(40, 220), before}) {
-        c.window->resize(size);
+        d().window->resize(size);
         QApplication::processEvents();
-        EXPECT_EQ(c.backgroundview10->picture().size, QSizeF(c.backgroundview10->size()))
+        EXPECT_EQ(d().backgroundview10->picture().size, QSizeF(d().backgroundview10->size()))
             << size.width() << " x " << size.height();
-        EXPECT_EQ(c.backgroundview10->colorArray().size(), 2);
+        EXPECT_EQ(d().backgroundview10->colorArray().size(), 2);
     }
 }
 
 TEST_F(LaunchedBackgrounds, ShownWindowsWakeTheirGradientViews)
 {
     // The introduction window is shown at launch; its gradient strip takes the strip's height.
-    auto *intro = c.introductionWindow->findChild<views::GradientBackground *>(
+    auto *intro = d().introductionWindow->findChild<views::GradientBackground *>(
         QStringLiteral("introductionStrip"));
     ASSERT_TRUE(intro);
-    ASSERT_TRUE(c.introductionWindow->isVisible());
+    ASSERT_TRUE(d().introductionWindow->isVisible());
     EXPECT_EQ(intro->picture().size, QSizeF(230, intro->height()));
 
     // The gradient views of a window no code opens stay asleep until it is shown.
-    const auto sleeping = c.gradationWindow->findChildren<views::GradientBackground *>();
+    const auto sleeping = d().gradationWindow->findChildren<views::GradientBackground *>();
     ASSERT_FALSE(sleeping.isEmpty());
     for (const auto *view : sleeping)
         EXPECT_FALSE(view->hasBeenBuilt()) << view->objectName().toStdString();
-    c.gradationWindow->show();
+    d().gradationWindow->show();
     QApplication::processEvents();
     for (const auto *view : sleeping) {
         EXPECT_TRUE(view->hasBeenBuilt()) << view->objectName().toStdString();

@@ -1,5 +1,5 @@
 #include "toolkit/Gradients.h"
-#include "../toolkit/PictureSupport.h"
+#include "PictureSupport.h"
 #include "toolkit/TextPictures.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "toolkit/ImageFilters.h"
-#include "../toolkit/PictureSupport.h"
+#include "PictureSupport.h"
 #include "toolkit/PictureOps.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "toolkit/PictureEffects.h"
-#include "../toolkit/PictureSupport.h"
+#include "PictureSupport.h"
 #include "toolkit/PictureOps.h"
 #include "toolkit/TextPictures.h"
 

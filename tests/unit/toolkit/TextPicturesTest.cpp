@@ -1,5 +1,5 @@
 #include "toolkit/TextPictures.h"
-#include "../toolkit/PictureSupport.h"
+#include "PictureSupport.h"
 #include "toolkit/AttributedText.h"
 #include "toolkit/PictureOps.h"
 

@@ -1,7 +1,7 @@
 // Real shots of the Xvfb desktop through the controller: a known window painted on the screen
 // is found in the written files, whole and clipped, numbered and after a countdown.
 #include "Decoders.h"
-#include "SavingApp.h"
+#include "LaunchedApp.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,7 +18,7 @@
 
 #include <gtest/gtest.h>
 
-using savingtest::waitFor;
+using apptest::waitFor;
 
 namespace {
 
@@ -54,26 +54,26 @@ protected:
     }
 };
 
-class RealShot : public savingtest::SavingTest
+class RealShot : public apptest::LaunchedTest
 {
 protected:
     void SetUp() override
     {
-        SavingTest::SetUp();
+        LaunchedTest::SetUp();
         ASSERT_TRUE(folder.isValid());
         known.show();
         known.raise();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&known));
         QTest::qWait(200);
 
-        c().pathControl1->setText(folder.path());
-        c().fileField1->setText(QStringLiteral("shot"));
+        d().pathControl1->setText(folder.path());
+        d().fileField1->setText(QStringLiteral("shot"));
         for (QCheckBox *box :
-             {c().mouseButton1, c().glowButton1, c().clipButton1, c().overrideButton1,
-              c().delayButton1, c().writeButton1, c().generalCheckbox04p})
+             {d().mouseButton1, d().glowButton1, d().clipButton1, d().overrideButton1,
+              d().delayButton1, d().writeButton1, d().generalCheckbox04p})
             box->setChecked(false);
-        c().formatPButton1->setCurrentIndex(4); // PNG
-        c().scalePButton1->setCurrentIndex(0);
+        d().formatPButton1->setCurrentIndex(4); // PNG
+        d().scalePButton1->setCurrentIndex(0);
     }
     QString shot(const char *name) const { return folder.filePath(QLatin1String(name)); }
 
@@ -100,11 +100,11 @@ protected:
 TEST_F(RealShot, WholeScreenIsWrittenAndNumbered)
 {
     const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
-    c().saveScreenshot();
-    c().saveScreenshot();
-    c().generalCheckbox04p->setChecked(true);
-    c().fileField1->setText(QStringLiteral("other"));
-    c().saveScreenshot();
+    d().saveScreenshot();
+    d().saveScreenshot();
+    d().generalCheckbox04p->setChecked(true);
+    d().fileField1->setText(QStringLiteral("other"));
+    d().saveScreenshot();
 
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
               (QStringList {"other_001.png", "shot.png", "shot_001.png"}));
@@ -125,15 +125,15 @@ TEST_F(RealShot, ClippedShotIsTheRegionScaled)
     // The region from the top-right corner that starts at the known window's top-left corner.
     const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
     const QRect window = known.geometry();
-    c().clipButton1->setChecked(true);
-    c().startPButton1->setCurrentIndex(2);
-    c().pointField1a->setText(QString::number(screen.width() - window.left() - 200));
-    c().pointField1b->setText(QString::number(window.top()));
-    c().sizeField1a->setText(QStringLiteral("200"));
-    c().sizeField1b->setText(QStringLiteral("200"));
-    c().scalePButton1->setCurrentIndex(1);
-    c().formatPButton1->setCurrentIndex(5); // TIFF
-    c().saveScreenshot();
+    d().clipButton1->setChecked(true);
+    d().startPButton1->setCurrentIndex(2);
+    d().pointField1a->setText(QString::number(screen.width() - window.left() - 200));
+    d().pointField1b->setText(QString::number(window.top()));
+    d().sizeField1a->setText(QStringLiteral("200"));
+    d().sizeField1b->setText(QStringLiteral("200"));
+    d().scalePButton1->setCurrentIndex(1);
+    d().formatPButton1->setCurrentIndex(5); // TIFF
+    d().saveScreenshot();
 
     const QImage image = decoders::withLibtiff(shot("shot.tif"));
     ASSERT_EQ(image.size(), QSize(400, 400));
@@ -149,9 +149,9 @@ TEST_F(RealShot, OverwriteReplacesTheBaseName)
         old.write("old");
         old.close();
     }
-    c().writeButton1->setChecked(true);
-    c().generalCheckbox04p->setChecked(true);
-    c().saveScreenshot();
+    d().writeButton1->setChecked(true);
+    d().generalCheckbox04p->setChecked(true);
+    d().saveScreenshot();
     EXPECT_TRUE(
         showsKnownWindow(decoders::withQt(shot("shot.png")), known.geometry().topLeft(), 1));
     QFile numbered(shot("shot_001.png"));
@@ -162,12 +162,12 @@ TEST_F(RealShot, OverwriteReplacesTheBaseName)
 
 TEST_F(RealShot, DelayedShotIsTakenAfterTheCountWithoutTheMainWindow)
 {
-    c().delayButton1->setChecked(true);
-    c().delayPButton1->setCurrentIndex(0);
-    c().takeScreenshot();
-    EXPECT_FALSE(c().window->isVisible());
+    d().delayButton1->setChecked(true);
+    d().delayPButton1->setCurrentIndex(0);
+    d().takeScreenshot();
+    EXPECT_FALSE(d().window->isVisible());
     ASSERT_TRUE(waitFor([&] { return QFileInfo::exists(shot("shot.png")); }, 6000));
-    EXPECT_TRUE(waitFor([&] { return c().window->isVisible() && c().isWindowOpen; }, 2000));
+    EXPECT_TRUE(waitFor([&] { return d().window->isVisible() && d().isWindowOpen; }, 2000));
     EXPECT_TRUE(
         showsKnownWindow(decoders::withQt(shot("shot.png")), known.geometry().topLeft(), 1));
 }
