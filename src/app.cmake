@@ -1,11 +1,6 @@
 # The controller's own file, the application binary and its installation.
 target_sources(ps_app PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/AppDelegate.cpp)
 
-# The global pointer monitor joins the start-up once the platform layer provides it.
-if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/platform/PointerMonitor.cpp AND TARGET ps_platform)
-  target_compile_definitions(ps_app PRIVATE POINTERSHOT_HAS_POINTER_MONITOR=1)
-endif()
-
 add_executable(pointershot ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
 target_link_libraries(pointershot PRIVATE ps_app)
 

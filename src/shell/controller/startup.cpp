@@ -25,9 +25,7 @@
 #include "views/BackgroundView10.h"
 #include "views/ColorWell.h"
 
-#if POINTERSHOT_HAS_POINTER_MONITOR
 #include "platform/PointerMonitor.h"
-#endif
 
 namespace {
 
@@ -266,13 +264,11 @@ void AppDelegate::registerWindowObservers()
 
 void AppDelegate::installPointerMonitor()
 {
-#if POINTERSHOT_HAS_POINTER_MONITOR
     // Mouse moves and drags seen outside the application's own windows; the monitor lives as
     // long as the controller and is never removed.
     auto *monitor = new platform::PointerMonitor(this);
     connect(monitor, &platform::PointerMonitor::positionChanged, this,
             [this](QPointF location) { mouseLocation = location; });
-#endif
 }
 
 void AppDelegate::moniterMousePosition()

@@ -1,6 +1,6 @@
 // The capture controls through the real main window: field checks and colours, the clip check
 // and its warning, the switches' rules, and which changes make a new preview.
-#include "CaptureApp.h"
+#include "LaunchedApp.h"
 
 #include <QEventLoop>
 #include <QTimer>
@@ -17,26 +17,26 @@
 
 namespace {
 
-class Controls : public capturetest::CaptureApp
+class Controls : public apptest::LaunchedTest
 {
 protected:
     void SetUp() override
     {
-        CaptureApp::SetUp();
+        LaunchedTest::SetUp();
         if (HasFatalFailure())
             return;
-        screen = d.getScreensize(true);
+        screen = d().getScreensize(true);
         ASSERT_GT(screen.width(), 400);
         ASSERT_GT(screen.height(), 400);
     }
     void setRegion(int corner, const QString &x, const QString &y, const QString &w,
                    const QString &h)
     {
-        d.startPButton1->setCurrentIndex(corner);
-        d.pointField1a->setText(x);
-        d.pointField1b->setText(y);
-        d.sizeField1a->setText(w);
-        d.sizeField1b->setText(h);
+        d().startPButton1->setCurrentIndex(corner);
+        d().pointField1a->setText(x);
+        d().pointField1b->setText(y);
+        d().sizeField1a->setText(w);
+        d().sizeField1b->setText(h);
     }
     QString width(int add = 0) const { return QString::number(int(screen.width()) + add); }
     QString height(int add = 0) const { return QString::number(int(screen.height()) + add); }
@@ -107,8 +107,9 @@ TEST_F(Controls, ClipCheckNeedsACornerFourValidFieldsAndTheFit)
     };
     for (const auto &c : cases) {
         setRegion(c.corner, c.x, c.y, c.w, c.h);
-        EXPECT_EQ(d.canClip(), c.usable) << c.name;
-        QLineEdit *fields[] = {d.pointField1a, d.pointField1b, d.sizeField1a, d.sizeField1b};
+        EXPECT_EQ(d().canClip(), c.usable) << c.name;
+        QLineEdit *fields[]
+            = {d().pointField1a, d().pointField1b, d().sizeField1a, d().sizeField1b};
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ(textColour(fields[i]), c.fieldsValid[i] ? black : red) << c.name << " " << i;
     }
@@ -132,41 +133,41 @@ TEST_F(Controls, ClipWarningShowsOnlyWhileClippingIsAskedFor)
     for (const Action action : {&AppDelegate::clipButton1Clicked, &AppDelegate::color1cSelected}) {
         for (const auto &c : cases) {
             setRegion(1, "0", "0", c.usable ? "200" : "20", "200");
-            setFieldTextColor(d.sizeField1a, !c.usable); // the opposite of what the check gives
-            d.clipButton1->setChecked(c.clipping);
-            (d.*action)(d.clipButton1);
-            EXPECT_EQ(!d.invalidView4->isHidden(), c.warning) << c.usable << c.clipping;
-            EXPECT_EQ(d.addButton1->isEnabled(), c.usable);
-            EXPECT_EQ(d.presetAdd->isEnabled(), c.usable);
-            EXPECT_EQ(textColour(d.sizeField1a), c.usable ? black : red);
+            setFieldTextColor(d().sizeField1a, !c.usable); // the opposite of what the check gives
+            d().clipButton1->setChecked(c.clipping);
+            (d().*action)(d().clipButton1);
+            EXPECT_EQ(!d().invalidView4->isHidden(), c.warning) << c.usable << c.clipping;
+            EXPECT_EQ(d().addButton1->isEnabled(), c.usable);
+            EXPECT_EQ(d().presetAdd->isEnabled(), c.usable);
+            EXPECT_EQ(textColour(d().sizeField1a), c.usable ? black : red);
         }
     }
 }
 
 TEST_F(Controls, MouseSwitchRulesTheGlowAndOverrideSwitches)
 {
-    d.mouseButton1->setChecked(true);
-    d.glowButton1->setChecked(true);
-    d.overrideButton1->setChecked(true);
-    d.mouseButton1->setChecked(false);
-    d.mouse1Clicked(d.mouseButton1);
-    EXPECT_FALSE(d.glowButton1->isChecked());
-    EXPECT_FALSE(d.overrideButton1->isChecked());
+    d().mouseButton1->setChecked(true);
+    d().glowButton1->setChecked(true);
+    d().overrideButton1->setChecked(true);
+    d().mouseButton1->setChecked(false);
+    d().mouse1Clicked(d().mouseButton1);
+    EXPECT_FALSE(d().glowButton1->isChecked());
+    EXPECT_FALSE(d().overrideButton1->isChecked());
 
-    for (QCheckBox *box : {d.glowButton1, d.overrideButton1}) {
+    for (QCheckBox *box : {d().glowButton1, d().overrideButton1}) {
         box->setChecked(true); // the click has ticked it
-        if (box == d.glowButton1)
-            d.glow1Clicked(box);
+        if (box == d().glowButton1)
+            d().glow1Clicked(box);
         else
-            d.override1Clicked(box);
+            d().override1Clicked(box);
         EXPECT_FALSE(box->isChecked()) << box->objectName().toStdString();
     }
 
-    d.mouseButton1->setChecked(true);
-    d.mouse1Clicked(d.mouseButton1);
-    d.glowButton1->setChecked(true);
-    d.glow1Clicked(d.glowButton1);
-    EXPECT_TRUE(d.glowButton1->isChecked());
+    d().mouseButton1->setChecked(true);
+    d().mouse1Clicked(d().mouseButton1);
+    d().glowButton1->setChecked(true);
+    d().glow1Clicked(d().glowButton1);
+    EXPECT_TRUE(d().glowButton1->isChecked());
 }
 
 // Runs the event loop for a while, as the application runs it between user events.
@@ -186,16 +187,16 @@ TEST_F(Controls, EachWatchedFieldIsCheckedColouredAndRefreshesAsItShould)
         bool refreshesPreview;
     };
     const Case table[] = {
-        {d.sizeCombobox1a, "1024", "1024.5", true},
-        {d.sizeCombobox1b, "256", "257", true},
-        {d.sizeCombobox1c, "128", "128.5", true},
-        {d.xField1, "512.3", "", true},
-        {d.yField1, "-4", "4a", true},
-        {d.fileField1, "shot", ".shot", false},
-        {d.pointField1a, "0", "007", true},
-        {d.pointField1b, "10", "-1", true},
-        {d.sizeField1a, "200", "199", true},
-        {d.sizeField1b, "5000", "0", true},
+        {d().sizeCombobox1a, "1024", "1024.5", true},
+        {d().sizeCombobox1b, "256", "257", true},
+        {d().sizeCombobox1c, "128", "128.5", true},
+        {d().xField1, "512.3", "", true},
+        {d().yField1, "-4", "4a", true},
+        {d().fileField1, "shot", ".shot", false},
+        {d().pointField1a, "0", "007", true},
+        {d().pointField1b, "10", "-1", true},
+        {d().sizeField1a, "200", "199", true},
+        {d().sizeField1b, "5000", "0", true},
     };
     for (const Case &c : table) {
         const std::string name = c.field->objectName().toStdString();
@@ -211,14 +212,14 @@ TEST_F(Controls, EachWatchedFieldIsCheckedColouredAndRefreshesAsItShould)
         EXPECT_EQ(previewUnchanged(), !c.refreshesPreview) << name;
     }
     // The file-name warning follows the file name.
-    type(d.fileField1, QStringLiteral("a/b"));
-    EXPECT_FALSE(d.invalidView2->isHidden());
-    type(d.fileField1, QStringLiteral("shot"));
-    EXPECT_TRUE(d.invalidView2->isHidden());
+    type(d().fileField1, QStringLiteral("a/b"));
+    EXPECT_FALSE(d().invalidView2->isHidden());
+    type(d().fileField1, QStringLiteral("shot"));
+    EXPECT_TRUE(d().invalidView2->isHidden());
 
     // Another object: nothing happens.
     markPreview();
-    d.controlTextDidChange(d.pathControl1);
+    d().controlTextDidChange(d().pathControl1);
     EXPECT_TRUE(previewUnchanged());
 }
 
@@ -227,8 +228,8 @@ TEST_F(Controls, ABurstOfPreviewRequestsRebuildsOnceOnTheEventLoop)
     runEventLoop(20);
     markPreview();
     for (int digit = 0; digit < 20; ++digit) {
-        d.sizeCombobox1a->setEditText(QString::number(digit));
-        d.requestPreview();
+        d().sizeCombobox1a->setEditText(QString::number(digit));
+        d().requestPreview();
     }
     // Nothing is rebuilt while the burst is handled.
     EXPECT_TRUE(previewUnchanged());
@@ -239,7 +240,7 @@ TEST_F(Controls, ABurstOfPreviewRequestsRebuildsOnceOnTheEventLoop)
     runEventLoop(50);
     EXPECT_TRUE(previewUnchanged());
     // A later request rebuilds again.
-    d.requestPreview();
+    d().requestPreview();
     runEventLoop(50);
     EXPECT_FALSE(previewUnchanged());
 }
@@ -247,13 +248,13 @@ TEST_F(Controls, ABurstOfPreviewRequestsRebuildsOnceOnTheEventLoop)
 TEST_F(Controls, EditingAClipFieldRefreshesTheClipState)
 {
     setRegion(1, "0", "0", "200", "200");
-    d.clipButton1->setChecked(true);
-    type(d.sizeField1a, QStringLiteral("20"));
-    EXPECT_FALSE(d.invalidView4->isHidden());
-    EXPECT_FALSE(d.addButton1->isEnabled());
-    type(d.sizeField1a, QStringLiteral("200"));
-    EXPECT_TRUE(d.invalidView4->isHidden());
-    EXPECT_TRUE(d.addButton1->isEnabled());
+    d().clipButton1->setChecked(true);
+    type(d().sizeField1a, QStringLiteral("20"));
+    EXPECT_FALSE(d().invalidView4->isHidden());
+    EXPECT_FALSE(d().addButton1->isEnabled());
+    type(d().sizeField1a, QStringLiteral("200"));
+    EXPECT_TRUE(d().invalidView4->isHidden());
+    EXPECT_TRUE(d().addButton1->isEnabled());
 }
 
 TEST_F(Controls, ActionsMakeANewPreview)
@@ -271,7 +272,7 @@ TEST_F(Controls, ActionsMakeANewPreview)
     int index = 0;
     for (const Action action : actions) {
         markPreview();
-        (d.*action)(nullptr);
+        (d().*action)(nullptr);
         EXPECT_FALSE(previewUnchanged()) << "action " << index;
         ++index;
     }
@@ -301,12 +302,12 @@ TEST_F(Controls, MaskedPreviewNeedsAUsableRegionAndGlow)
     };
     for (const auto &c : cases) {
         setRegion(c.corner, "0", "0", QString::fromUtf8(c.sizeW), "200");
-        d.clipButton1->setChecked(c.clip);
-        d.mouseButton1->setChecked(c.mouse);
-        d.glowButton1->setChecked(c.glow);
-        d.sizeCombobox1a->setEditText(QString::fromUtf8(c.glowSize));
-        d.sizeCombobox1b->setEditText(QStringLiteral("2"));
-        EXPECT_EQ(d.validatePreview(), c.expected) << c.name;
+        d().clipButton1->setChecked(c.clip);
+        d().mouseButton1->setChecked(c.mouse);
+        d().glowButton1->setChecked(c.glow);
+        d().sizeCombobox1a->setEditText(QString::fromUtf8(c.glowSize));
+        d().sizeCombobox1b->setEditText(QStringLiteral("2"));
+        EXPECT_EQ(d().validatePreview(), c.expected) << c.name;
     }
 }
 
@@ -351,10 +352,10 @@ TEST(PreviewPane, DrawsThePictureCentredUnscaledAndCutAtItsEdges)
 TEST_F(Controls, PreviewFillsThePaneWithBlackWhenThereIsNoCapture)
 {
     // The offscreen platform has no desktop to read.
-    d.setPreview();
-    const Picture &shown = d.displayview->myImage();
+    d().setPreview();
+    const Picture &shown = d().displayview->myImage();
     ASSERT_FALSE(shown.isNull());
-    EXPECT_EQ(shown.size.width(), d.displayview->width());
+    EXPECT_EQ(shown.size.width(), d().displayview->width());
     EXPECT_EQ(shown.image.pixel(0, 0), qRgb(0, 0, 0));
 }
 

@@ -9,7 +9,7 @@
 #include <QMainWindow>
 #include <QMessageBox>
 
-#include "ShellApp.h"
+#include "LaunchedApp.h"
 #include "platform/Screens.h"
 #include "shell/HelpPages.h"
 #include "shell/Localized.h"
@@ -18,7 +18,7 @@
 
 namespace {
 
-class MenuCommands : public shelltest::ShellApp
+class MenuCommands : public apptest::LaunchedTest
 {
 public:
     void setClipRegion()
@@ -364,7 +364,7 @@ TEST_F(MenuCommands, HelpQuestionDismissedWithoutAnAnswerOpensNothing)
         EXPECT_EQ(question->icon(), QMessageBox::Warning);
         EXPECT_TRUE(menuFrozen());
         way.dismiss(question);
-        EXPECT_TRUE(shelltest::processUntil([&] { return !menuFrozen(); })) << way.name;
+        EXPECT_TRUE(apptest::processUntil([&] { return !menuFrozen(); })) << way.name;
         EXPECT_TRUE(opened.isEmpty()) << way.name;
     }
 }
@@ -401,7 +401,7 @@ TEST_F(MenuCommands, FocusTakesTheKeyboardFocusFromAField)
 {
     QApplication::setActiveWindow(d().window);
     d().xField1->setFocus();
-    ASSERT_TRUE(shelltest::processUntil([&] { return d().xField1->hasFocus(); }));
+    ASSERT_TRUE(apptest::processUntil([&] { return d().xField1->hasFocus(); }));
     d().windowFocus->trigger();
     EXPECT_FALSE(d().xField1->hasFocus());
     EXPECT_EQ(d().window->focusWidget(), d().window);

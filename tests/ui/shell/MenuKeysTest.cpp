@@ -1,6 +1,6 @@
 // The menu bar's keys from the application's other windows, typed into the active window and
 // delivered by the event loop as the program gets them.
-#include "ShellApp.h"
+#include "LaunchedApp.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,7 +17,7 @@
 
 namespace {
 
-class MenuKeys : public shelltest::ShellApp
+class MenuKeys : public apptest::LaunchedTest
 {
 protected:
     // Makes the window the active one, as a click on it would.

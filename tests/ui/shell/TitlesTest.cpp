@@ -10,8 +10,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include "LaunchedApp.h"
 #include "MenuTitleTable.h"
-#include "ShellApp.h"
 #include "shell/Localized.h"
 #include "shell/TitleRows.h"
 
@@ -52,7 +52,7 @@ QString sameAsKey(const QString &key)
     return key;
 }
 
-class Titles : public shelltest::ShellApp
+class Titles : public apptest::LaunchedTest
 {
 };
 

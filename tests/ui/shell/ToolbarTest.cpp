@@ -3,11 +3,11 @@
 #include <QCoreApplication>
 #include <QTimer>
 
-#include "ShellApp.h"
+#include "LaunchedApp.h"
 
 namespace {
 
-class Toolbar : public shelltest::ShellApp
+class Toolbar : public apptest::LaunchedTest
 {
 protected:
     QList<bool> itemStates()
@@ -88,7 +88,7 @@ TEST_F(Toolbar, EachReloadClickSchedulesItsOwnRefresh)
     ASSERT_TRUE(first);
     first->setInterval(0);
     first->start();
-    ASSERT_TRUE(shelltest::processUntil([&] { return pendingRefreshes().size() == 2; }));
+    ASSERT_TRUE(apptest::processUntil([&] { return pendingRefreshes().size() == 2; }));
     EXPECT_EQ(pendingRefreshes(), QList<int>({10000, 10000}));
 }
 

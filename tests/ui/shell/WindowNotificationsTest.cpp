@@ -1,7 +1,7 @@
 // Frame saving, the middle column's layout and the closing rules of the main window.
 #include <QMainWindow>
 
-#include "ShellApp.h"
+#include "LaunchedApp.h"
 #include "platform/Screens.h"
 #include "shell/FrameRows.h"
 #include "shell/MiddleViewLayout.h"
@@ -20,15 +20,15 @@ void placeWindow(QWidget *window, const QRectF &frame)
     window->setGeometry(platform::toQtGlobal(frame).toRect());
 }
 
-class WindowNotifications : public shelltest::ShellApp
+class WindowNotifications : public apptest::LaunchedTest
 {
 protected:
     // Moves and resizes count once the window is on screen, as the user's always are.
     void SetUp() override
     {
-        ShellApp::SetUp();
+        LaunchedTest::SetUp();
         ASSERT_TRUE(
-            shelltest::processUntil([this] { return d().window->testAttribute(Qt::WA_Mapped); }));
+            apptest::processUntil([this] { return d().window->testAttribute(Qt::WA_Mapped); }));
     }
     // The Windows table, four values a window: width, height, left, bottom.
     QStringList windowRows()
@@ -52,7 +52,7 @@ TEST_F(WindowNotifications, MovingTheMainWindowStoresItsFrame)
     for (const QPointF origin : {QPointF(100, 200), QPointF(-1440, 20), QPointF(30, -400)}) {
         placeWindow(d().window, QRectF(origin, size));
         const QStringList expected = texts(QRectF(origin, size));
-        EXPECT_TRUE(shelltest::processUntil([&] { return rowsOf(0) == expected; }))
+        EXPECT_TRUE(apptest::processUntil([&] { return rowsOf(0) == expected; }))
             << rowsOf(0).join(' ').toStdString() << " instead of "
             << expected.join(' ').toStdString();
     }
@@ -173,7 +173,7 @@ TEST_F(WindowNotifications, ResizingTheMainWindowCentresTheMiddleView)
     const int before = d().parentView1->width();
     d().window->resize(d().window->width() + 300, d().window->height());
     // The centring runs once the resize is through and every view has its new width.
-    EXPECT_TRUE(shelltest::processUntil([&] {
+    EXPECT_TRUE(apptest::processUntil([&] {
         return d().parentView1->width() != before && centred();
     })) << d().middleView1->x();
 }
@@ -184,7 +184,7 @@ TEST_F(WindowNotifications, LiveResizeStoresTheFrameAtItsEnd)
     const QSizeF before = modelFrame(d().window).size();
     d().window->resize(d().window->width() + 120, d().window->height() + 40);
     const auto stored = [this] { return rowsOf(0) == texts(modelFrame(d().window)); };
-    EXPECT_TRUE(shelltest::processUntil(stored)) << rowsOf(0).join(' ').toStdString();
+    EXPECT_TRUE(apptest::processUntil(stored)) << rowsOf(0).join(' ').toStdString();
     EXPECT_EQ(rowsOf(0).at(0), store::floatText(float(before.width() + 120)));
     EXPECT_EQ(rowsOf(0).at(1), store::floatText(float(before.height() + 40)));
 }

@@ -1,7 +1,7 @@
 // The destination folder: placeholder, the chooser's start folder, the record, the show button
 // and the quality pop-up's enabling.
 #include "ExternalReaders.h"
-#include "StoreApp.h"
+#include "LaunchedApp.h"
 #include "TestSupport.h"
 
 #include <QCheckBox>
@@ -17,7 +17,7 @@
 
 #include <gtest/gtest.h>
 
-using storetest::StoreApp;
+using apptest::LaunchedApp;
 
 namespace {
 
@@ -36,11 +36,11 @@ protected:
     void relaunch()
     {
         app.reset();
-        app = std::make_unique<StoreApp>();
+        app = std::make_unique<LaunchedApp>();
         ASSERT_TRUE(app->errors.isEmpty()) << app->errors.join(QLatin1Char('\n')).toStdString();
     }
     AppDelegate &d() { return app->delegate; }
-    std::unique_ptr<StoreApp> app;
+    std::unique_ptr<LaunchedApp> app;
     QString shots;
 };
 

@@ -1,7 +1,7 @@
 // The preferences sheet: what it shows, what Save stores, the cursors folder rule, and the
 // menu freeze around it.
 #include "ExternalReaders.h"
-#include "StoreApp.h"
+#include "LaunchedApp.h"
 #include "TestSupport.h"
 
 #include <QAction>
@@ -23,7 +23,7 @@
 
 #include <gtest/gtest.h>
 
-using storetest::StoreApp;
+using apptest::LaunchedApp;
 
 namespace {
 
@@ -33,7 +33,7 @@ protected:
     void SetUp() override
     {
         testsupport::freshDataHome();
-        app = std::make_unique<StoreApp>();
+        app = std::make_unique<LaunchedApp>();
         ASSERT_TRUE(app->errors.isEmpty()) << app->errors.join(QLatin1Char('\n')).toStdString();
     }
     AppDelegate &d() { return app->delegate; }
@@ -42,7 +42,7 @@ protected:
         return *store::readValues(d().filePath1(), store::preferencesTable());
     }
     QStringList general() { return *store::readValues(d().filePath2(), store::generalTable()); }
-    std::unique_ptr<StoreApp> app;
+    std::unique_ptr<LaunchedApp> app;
 };
 
 TEST_F(PreferencesSheet, FirstOpeningShowsTheDefaults)
@@ -237,7 +237,7 @@ protected:
         QDir().mkpath(icons + QStringLiteral("/PSTest/cursors/sub"));
         qputenv("XCURSOR_PATH", icons.toLocal8Bit());
         qputenv("XCURSOR_THEME", "PSTest");
-        app = std::make_unique<StoreApp>();
+        app = std::make_unique<LaunchedApp>();
         ASSERT_TRUE(app->errors.isEmpty());
         folder = platform::systemCursorsFolder();
         ASSERT_EQ(folder, icons + QStringLiteral("/PSTest/cursors"));

@@ -1,7 +1,7 @@
 // Clip-region presets through the controller: names, ids, colour files, rename and delete with
 // the question's answers, and the menu states they leave.
 #include "ExternalReaders.h"
-#include "StoreApp.h"
+#include "LaunchedApp.h"
 #include "TestSupport.h"
 
 #include <QAction>
@@ -20,7 +20,7 @@
 
 #include <gtest/gtest.h>
 
-using storetest::StoreApp;
+using apptest::LaunchedApp;
 
 namespace {
 
@@ -30,7 +30,7 @@ protected:
     void SetUp() override
     {
         testsupport::freshDataHome();
-        app = std::make_unique<StoreApp>();
+        app = std::make_unique<LaunchedApp>();
         ASSERT_TRUE(app->errors.isEmpty()) << app->errors.join(QLatin1Char('\n')).toStdString();
         setRegion(1, "10", "20", "300", "200");
     }
@@ -67,7 +67,7 @@ protected:
             texts << d().presetPButton1->itemText(i);
         return texts;
     }
-    std::unique_ptr<StoreApp> app;
+    std::unique_ptr<LaunchedApp> app;
 };
 
 #define REQUIRE_CLIP_CHECK()                                                                       \

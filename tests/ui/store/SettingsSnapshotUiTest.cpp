@@ -1,7 +1,7 @@
 // Saving, loading and resetting the main window's settings, and the frozen menu of the
 // settings messages.
 #include "ExternalReaders.h"
-#include "StoreApp.h"
+#include "LaunchedApp.h"
 #include "TestSupport.h"
 
 #include <QAction>
@@ -18,7 +18,7 @@
 
 #include <gtest/gtest.h>
 
-using storetest::StoreApp;
+using apptest::LaunchedApp;
 
 namespace {
 
@@ -28,7 +28,7 @@ protected:
     void SetUp() override
     {
         testsupport::freshDataHome();
-        app = std::make_unique<StoreApp>();
+        app = std::make_unique<LaunchedApp>();
         ASSERT_TRUE(app->errors.isEmpty()) << app->errors.join(QLatin1Char('\n')).toStdString();
         // The cursor catalogue with its 15 built-in cursors, as the capture builds it.
         if (d().cursorPButton1->count() == 0) {
@@ -48,7 +48,7 @@ protected:
         d().loadSettings();
         d().hideStatus1();
     }
-    std::unique_ptr<StoreApp> app;
+    std::unique_ptr<LaunchedApp> app;
 };
 
 TEST_F(Snapshot, ValuesComeBackWithTheZeroAndEmptyRule)

@@ -2,7 +2,7 @@
 // the desktop's default handler stands in when none answers, and when that fails too the
 // status line says so in red.
 #include "FakeFileManager.h"
-#include "StoreApp.h"
+#include "LaunchedApp.h"
 #include "TestSupport.h"
 
 #include <QCheckBox>
@@ -20,8 +20,8 @@
 #include <memory>
 #include <optional>
 
+using apptest::LaunchedApp;
 using storetest::FakeFileManager;
-using storetest::StoreApp;
 
 namespace {
 
@@ -71,7 +71,7 @@ TEST(ShowFolder, AsksTheFileManagerThenTheDesktopThenTellsTheUser)
         const QString shots = QDir::homePath() + QStringLiteral("/Shots");
         QDir().mkpath(shots);
         const QString uri = QStringLiteral("file://") + shots;
-        StoreApp app;
+        LaunchedApp app;
         ASSERT_TRUE(app.errors.isEmpty());
         AppDelegate &d = app.delegate;
         app.dialogs->folderAnswers.push_back(shots);

@@ -1,6 +1,6 @@
 // The main window on a small screen: 1024 x 768 less a title bar and a panel leaves about
 // 1024 x 700 points, and everything of the window must be usable there.
-#include "StoreApp.h"
+#include "LaunchedApp.h"
 #include "TestSupport.h"
 
 #include <QCoreApplication>
@@ -14,7 +14,7 @@ namespace {
 TEST(SmallScreen, TheMinimumSizeFitsAndTheLowerPanelStaysInside)
 {
     testsupport::freshDataHome();
-    storetest::StoreApp app;
+    apptest::LaunchedApp app;
     ASSERT_TRUE(app.errors.isEmpty());
     AppDelegate &d = app.delegate;
     const QSize minimum = d.window->minimumSizeHint().expandedTo(d.window->minimumSize());

@@ -1,7 +1,7 @@
 // The stored-state start-up through the real interface: databases, placement, introduction,
 // and damaged files of every kind.
 #include "ExternalReaders.h"
-#include "StoreApp.h"
+#include "LaunchedApp.h"
 #include "TestSupport.h"
 
 #include <QAction>
@@ -26,7 +26,7 @@
 
 #include <gtest/gtest.h>
 
-using storetest::StoreApp;
+using apptest::LaunchedApp;
 
 namespace {
 
@@ -50,9 +50,9 @@ class StoredState : public ::testing::Test
 {
 protected:
     void SetUp() override { testsupport::freshDataHome(); }
-    std::unique_ptr<StoreApp> launch()
+    std::unique_ptr<LaunchedApp> launch()
     {
-        auto app = std::make_unique<StoreApp>();
+        auto app = std::make_unique<LaunchedApp>();
         EXPECT_TRUE(app->errors.isEmpty()) << app->errors.join(QLatin1Char('\n')).toStdString();
         return app;
     }
@@ -76,7 +76,7 @@ TEST_F(StoredState, FirstLaunchCreatesTheFolderAndTheDatabases)
     EXPECT_EQ(d.checkboxArray, QStringList(24, QStringLiteral("0")));
 
     // The window is centred in the visible area and that frame is stored.
-    const QRectF frame = storetest::modelFrame(d);
+    const QRectF frame = apptest::modelFrame(d);
     expectNewFrame(d, frame);
     const auto stored = store::readValues(d.filePath0(), store::windowsTable());
     ASSERT_TRUE(stored);
@@ -188,7 +188,7 @@ TEST_F(StoredState, PlacementOfTheMainWindow)
         const QByteArray before = storetest::fileBytes(windows);
 
         auto app = launch();
-        const QRectF frame = storetest::modelFrame(app->delegate);
+        const QRectF frame = apptest::modelFrame(app->delegate);
         if (c.restored) {
             EXPECT_EQ(frame, QRectF(QPointF(100, fittingY), QSizeF(size)));
         } else {
@@ -230,37 +230,37 @@ TEST_F(StoredState, DamagedFilesReadAsDefaultsAndAreKept)
     {
         const char *entry;
         const char *fixture;
-        std::function<void(StoreApp &)> rewrite; // empty: the start-up already replaced it
-        std::function<void(StoreApp &)> check; // defaults shown
+        std::function<void(LaunchedApp &)> rewrite; // empty: the start-up already replaced it
+        std::function<void(LaunchedApp &)> check; // defaults shown
     } cases[] = {
         {"Data0.data",
          "not-a-database.data",
          {},
-         [](StoreApp &a) { EXPECT_TRUE(a.delegate.window->isVisible()); }},
+         [](LaunchedApp &a) { EXPECT_TRUE(a.delegate.window->isVisible()); }},
         {"Data1.data",
          "truncated.data",
          {},
-         [](StoreApp &a) {
+         [](LaunchedApp &a) {
              EXPECT_EQ(a.delegate.compressSlider2p->value(), 85);
              EXPECT_EQ(a.delegate.openField1p->text(), store::documentsFolder());
          }},
         {"Data2.data",
          "empty.data",
          {},
-         [](StoreApp &a) { EXPECT_FALSE(a.delegate.generalCheckbox01p->isChecked()); }},
+         [](LaunchedApp &a) { EXPECT_FALSE(a.delegate.generalCheckbox01p->isChecked()); }},
         {"Data2.data",
          "general-short.data",
          {},
-         [](StoreApp &a) {
+         [](LaunchedApp &a) {
              EXPECT_TRUE(a.delegate.generalCheckbox04p->isChecked());
              EXPECT_FALSE(a.delegate.generalCheckbox05p->isChecked());
          }},
         {"Data4.data", "dictionary-root.data",
-         [](StoreApp &a) { store::writePresetList(a.delegate.filePath4(), {}); },
-         [](StoreApp &a) { EXPECT_EQ(a.delegate.presetPButton1->count(), 0); }},
+         [](LaunchedApp &a) { store::writePresetList(a.delegate.filePath4(), {}); },
+         [](LaunchedApp &a) { EXPECT_EQ(a.delegate.presetPButton1->count(), 0); }},
         {"Data5.data", "truncated-plist.data",
-         [](StoreApp &a) { a.delegate.saveDestination(QDir::homePath()); },
-         [](StoreApp &a) {
+         [](LaunchedApp &a) { a.delegate.saveDestination(QDir::homePath()); },
+         [](LaunchedApp &a) {
              EXPECT_EQ(a.delegate.pathControl1->text(), QStringLiteral("/Users/\?\?\?/\?\?\?"));
              EXPECT_FALSE(a.delegate.invalidView1->isHidden());
          }},

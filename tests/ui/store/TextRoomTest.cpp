@@ -1,7 +1,7 @@
 // Room for the texts a new user reads first: every pop-up of the main window and of the
 // preferences sheet as wide as its longest item, every control of the sheet at its natural
 // height, and an About box wide enough for its title.
-#include "StoreApp.h"
+#include "LaunchedApp.h"
 #include "TestSupport.h"
 
 #include <QAbstractButton>
@@ -22,7 +22,7 @@
 
 #include <gtest/gtest.h>
 
-using storetest::StoreApp;
+using apptest::LaunchedApp;
 
 namespace {
 
@@ -63,7 +63,7 @@ protected:
     void SetUp() override
     {
         testsupport::freshDataHome();
-        app = std::make_unique<StoreApp>();
+        app = std::make_unique<LaunchedApp>();
         ASSERT_TRUE(app->errors.isEmpty()) << app->errors.join(QLatin1Char('\n')).toStdString();
         runTheLoop();
     }
@@ -80,7 +80,7 @@ protected:
         }
     }
 
-    std::unique_ptr<StoreApp> app;
+    std::unique_ptr<LaunchedApp> app;
 };
 
 TEST_F(TextRoom, EveryPopupOfTheMainWindowShowsItsLongestItem)

@@ -1,6 +1,6 @@
 // Under Xvfb: a window of a known colour, a cursor of known pixels and hot spot, and shots
 // composed through the controller, read back pixel by pixel.
-#include "CaptureApp.h"
+#include "LaunchedApp.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -89,17 +89,17 @@ QRgb qtPixel(const Picture &picture, int x, int y)
     return picture.image.pixel(x, y) | 0xff000000u;
 }
 
-class ComposedShot : public capturetest::CaptureApp
+class ComposedShot : public apptest::LaunchedTest
 {
 protected:
     void SetUp() override
     {
-        CaptureApp::SetUp();
+        LaunchedTest::SetUp();
         if (HasFatalFailure())
             return;
-        d.window->hide();
-        d.introductionWindow->hide();
-        ASSERT_EQ(d.isRetina(), retina);
+        d().window->hide();
+        d().introductionWindow->hide();
+        ASSERT_EQ(d().isRetina(), retina);
         screenHeight = QGuiApplication::primaryScreen()->geometry().height();
 
         window.show();
@@ -114,21 +114,21 @@ protected:
         ASSERT_EQ(shown.image.size(), QSize(kCursorSide, kCursorSide));
         ASSERT_EQ(shown.hotSpot, kHot);
 
-        d.mouseButton1->setChecked(true);
-        d.glowButton1->setChecked(false);
-        d.cursorPButton1->setCurrentIndex(0);
+        d().mouseButton1->setChecked(true);
+        d().glowButton1->setChecked(false);
+        d().cursorPButton1->setCurrentIndex(0);
     }
     // Places the cursor at a point typed in global screen points (origin bottom left).
     void typePoint(QPoint qtPoint)
     {
-        d.overrideButton1->setChecked(true);
-        d.xField1->setText(QString::number(qtPoint.x()));
-        d.yField1->setText(QString::number(screenHeight - qtPoint.y()));
+        d().overrideButton1->setChecked(true);
+        d().xField1->setText(QString::number(qtPoint.x()));
+        d().yField1->setText(QString::number(screenHeight - qtPoint.y()));
     }
     Picture shot(bool mouse, bool glow = false)
     {
-        return d.takeScreenshot(mouse, glow, 80, 0, QColor(255, 0, 0), QColor(0, 255, 0),
-                                QColor(0, 0, 0), 0);
+        return d().takeScreenshot(mouse, glow, 80, 0, QColor(255, 0, 0), QColor(0, 255, 0),
+                                  QColor(0, 0, 0), 0);
     }
 
     SolidWindow window;
@@ -184,8 +184,8 @@ TEST_F(HighResolutionShot, ShownCursorKeepsItsDevicePixelsAndCatalogueCursorsAre
     QImage image(10, 10, QImage::Format_ARGB32_Premultiplied);
     image.fill(QColor(0, 0, 255));
     image.setPixel(2, 3, qRgb(0, 255, 255));
-    d.cursorArray[1] = capture::cursorRecord(QStringLiteral("Arrow"), {image, QPoint(2, 3)});
-    d.cursorPButton1->setCurrentIndex(1);
+    d().cursorArray[1] = capture::cursorRecord(QStringLiteral("Arrow"), {image, QPoint(2, 3)});
+    d().cursorPButton1->setCurrentIndex(1);
     picture = shot(true);
     expectCursorAround(picture, pixel, image, QPoint(2, 3), 2);
 }
@@ -229,8 +229,8 @@ TEST_F(ComposedShot, ACursorFromTheTableUsesItsOwnHotSpot)
     QImage image(10, 10, QImage::Format_ARGB32_Premultiplied);
     image.fill(QColor(0, 0, 255));
     image.setPixel(2, 3, qRgb(0, 255, 255));
-    d.cursorArray[1] = capture::cursorRecord(QStringLiteral("Arrow"), {image, QPoint(2, 3)});
-    d.cursorPButton1->setCurrentIndex(1);
+    d().cursorArray[1] = capture::cursorRecord(QStringLiteral("Arrow"), {image, QPoint(2, 3)});
+    d().cursorPButton1->setCurrentIndex(1);
     const QPoint point(450, 320);
     typePoint(point);
     const Picture picture = shot(true);
@@ -254,8 +254,8 @@ TEST_F(ComposedShot, WithoutOverrideTheCursorGoesToThePointerPosition)
 {
     const QPoint point(600, 400);
     typePoint(QPoint(300, 250));
-    d.yField1->clear(); // an override point needs both coordinates
-    d.mouseLocation = QPointF(point.x(), screenHeight - point.y());
+    d().yField1->clear(); // an override point needs both coordinates
+    d().mouseLocation = QPointF(point.x(), screenHeight - point.y());
     const Picture picture = shot(true);
     EXPECT_EQ(qtPixel(picture, point.x(), point.y()), kHotSpot);
     EXPECT_EQ(qtPixel(picture, 300, 250), kTeal);
@@ -265,7 +265,7 @@ TEST_F(ComposedShot, GlowIsDrawnBehindTheCursor)
 {
     const QPoint point(500, 350);
     typePoint(point);
-    d.glowPButton1->setCurrentIndex(0); // a disc
+    d().glowPButton1->setCurrentIndex(0); // a disc
     const Picture picture = shot(true, true);
     EXPECT_EQ(qtPixel(picture, point.x(), point.y()), kHotSpot);
     EXPECT_EQ(qtPixel(picture, point.x() - 25, point.y()), qRgb(255, 0, 0));
@@ -277,8 +277,8 @@ TEST_F(ComposedShot, GlowIsDrawnBehindTheCursor)
         double glowSize;
     } glowOff[] = {{80}, {0}, {1e9}, {std::numeric_limits<double>::quiet_NaN()}};
     for (const auto &c : glowOff) {
-        const Picture cursorOnly = d.takeScreenshot(true, false, c.glowSize, 0, QColor(255, 0, 0),
-                                                    QColor(0, 255, 0), QColor(0, 0, 0), 0);
+        const Picture cursorOnly = d().takeScreenshot(true, false, c.glowSize, 0, QColor(255, 0, 0),
+                                                      QColor(0, 255, 0), QColor(0, 0, 0), 0);
         EXPECT_EQ(qtPixel(cursorOnly, point.x(), point.y()), kHotSpot) << c.glowSize;
         EXPECT_EQ(qtPixel(cursorOnly, point.x() - 25, point.y()), kTeal) << c.glowSize;
     }
@@ -324,9 +324,9 @@ TEST_F(ComposedShot, PreviewShowsTheComposedPicture)
 {
     const QPoint point(400, 300);
     typePoint(point);
-    d.setPreview();
-    const Picture &pane = d.displayview->myImage();
-    const QSizeF paneSize(d.displayview->size());
+    d().setPreview();
+    const Picture &pane = d().displayview->myImage();
+    const QSizeF paneSize(d().displayview->size());
     ASSERT_EQ(pane.size, paneSize);
     const QSizeF screen(QGuiApplication::primaryScreen()->geometry().size());
     const auto fit = capture::previewFit(paneSize, screen);
@@ -347,9 +347,9 @@ TEST_F(ComposedShot, PreviewShowsTheComposedPicture)
     EXPECT_EQ(qtPixel(pane, inWindow.x(), inWindow.y()), kTeal);
 
     // Mouse switch off: the same place shows the window.
-    d.mouseButton1->setChecked(false);
-    d.mouse1Clicked(d.mouseButton1);
-    EXPECT_EQ(qtPixel(d.displayview->myImage(), cursorCentre.x(), cursorCentre.y()), kTeal);
+    d().mouseButton1->setChecked(false);
+    d().mouse1Clicked(d().mouseButton1);
+    EXPECT_EQ(qtPixel(d().displayview->myImage(), cursorCentre.x(), cursorCentre.y()), kTeal);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // The preview made through the event loop at start-up and after a resize shows the main window
 // as it is painted: its toolbar and the controls around the pane, not an empty frame or the
 // old layout.
-#include "StoreApp.h"
+#include "LaunchedApp.h"
 #include "TestSupport.h"
 
 #include <QGuiApplication>
@@ -20,7 +20,7 @@
 #include <functional>
 #include <memory>
 
-using storetest::StoreApp;
+using apptest::LaunchedApp;
 
 namespace {
 
@@ -57,19 +57,19 @@ QList<QRgb> pixelsOf(const Picture &picture, const QRect &area, const QRect &lef
 }
 
 // A second launch, without the introduction window over the main window.
-std::unique_ptr<StoreApp> launchWithoutIntroduction()
+std::unique_ptr<LaunchedApp> launchWithoutIntroduction()
 {
     testsupport::freshDataHome();
     QString general;
     {
-        StoreApp first;
+        LaunchedApp first;
         EXPECT_TRUE(first.errors.isEmpty());
         general = first.delegate.filePath2();
     }
     EXPECT_EQ(store::updateValue(general, store::generalTable(), QStringLiteral("1"),
                                  QStringLiteral("Value02")),
               store::UpdateResult::Written);
-    return std::make_unique<StoreApp>();
+    return std::make_unique<LaunchedApp>();
 }
 
 TEST(PaintedPreview, ShowsTheMainWindowAsPainted)
@@ -84,7 +84,7 @@ TEST(PaintedPreview, ShowsTheMainWindowAsPainted)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        const std::unique_ptr<StoreApp> app = launchWithoutIntroduction();
+        const std::unique_ptr<LaunchedApp> app = launchWithoutIntroduction();
         ASSERT_TRUE(app->errors.isEmpty());
         AppDelegate &d = app->delegate;
         ASSERT_TRUE(QTest::qWaitForWindowExposed(d.window));

@@ -2,7 +2,7 @@
 // program: the first map on X11 delivers its own move and resize events, and none of them may
 // reach the Windows table.
 #include "ExternalReaders.h"
-#include "StoreApp.h"
+#include "LaunchedApp.h"
 #include "TestSupport.h"
 
 #include <QMainWindow>
@@ -14,12 +14,12 @@
 
 #include <gtest/gtest.h>
 
-using storetest::StoreApp;
+using apptest::LaunchedApp;
 
 namespace {
 
 // Long enough for the first map's events and for a live resize begun by them to end.
-void runTheLoop(const StoreApp &app)
+void runTheLoop(const LaunchedApp &app)
 {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(app.delegate.window));
     QTest::qWait(shell::WindowObserver::liveResizeQuietMs + 400);
@@ -50,7 +50,7 @@ Stored prepare(const QStringList &frame, const char *switch01)
     Stored stored;
     QString general;
     {
-        StoreApp first;
+        LaunchedApp first;
         EXPECT_TRUE(first.errors.isEmpty());
         stored.windows = first.delegate.filePath0();
         general = first.delegate.filePath2();
@@ -76,9 +76,9 @@ TEST(StartupPlacement, CentringLeavesTheStoredFrameAlone)
     const Stored stored = prepare(frame, "1");
     const QByteArray before = storetest::fileBytes(stored.windows);
 
-    StoreApp app;
+    LaunchedApp app;
     runTheLoop(app);
-    const QRectF placed = storetest::modelFrame(app.delegate);
+    const QRectF placed = apptest::modelFrame(app.delegate);
     EXPECT_NE(placed.topLeft(), QPointF(40, 50)) << "the window was not centred";
     EXPECT_EQ(storetest::fileBytes(stored.windows), before);
 }
@@ -92,9 +92,9 @@ TEST(StartupPlacement, AFrameBelowTheMinimumKeepsItsOrigin)
     const Stored stored = prepare(frame, "0");
     const QByteArray before = storetest::fileBytes(stored.windows);
 
-    StoreApp app;
+    LaunchedApp app;
     runTheLoop(app);
-    EXPECT_EQ(storetest::modelFrame(app.delegate), QRectF(QPointF(100, 150), stored.minimum));
+    EXPECT_EQ(apptest::modelFrame(app.delegate), QRectF(QPointF(100, 150), stored.minimum));
     EXPECT_EQ(storetest::fileBytes(stored.windows), before);
 }
 
@@ -102,15 +102,15 @@ TEST(StartupPlacement, AFrameBelowTheMinimumKeepsItsOrigin)
 TEST(StartupPlacement, FirstLaunchStoresTheCentredFrameAndMovesStillCount)
 {
     testsupport::freshDataHome();
-    StoreApp app;
+    LaunchedApp app;
     ASSERT_TRUE(app.errors.isEmpty());
     runTheLoop(app);
     const QString windows = app.delegate.filePath0();
-    EXPECT_EQ(mainRows(windows), frameTexts(storetest::modelFrame(app.delegate)));
+    EXPECT_EQ(mainRows(windows), frameTexts(apptest::modelFrame(app.delegate)));
 
     app.delegate.window->move(app.delegate.window->pos() + QPoint(30, 20));
     QTest::qWait(400);
-    const QRectF moved = storetest::modelFrame(app.delegate);
+    const QRectF moved = apptest::modelFrame(app.delegate);
     EXPECT_EQ(mainRows(windows), frameTexts(moved));
 }
 
