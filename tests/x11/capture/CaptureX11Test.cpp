@@ -290,16 +290,16 @@ TEST_F(ComposedShot, TheDecorationsGlowIsDrawnWhateverThePopUpShowsLater)
 {
     const QPoint point(500, 350);
     typePoint(point);
-    d.glowButton1->setChecked(true);
-    d.sizeCombobox1a->setEditText(QStringLiteral("80"));
-    d.sizeCombobox1b->setEditText(QStringLiteral("0"));
-    d.sizeCombobox1c->setEditText(QStringLiteral("0"));
-    d.glowPButton1->setCurrentIndex(1);
-    const capture::Decoration read = capture::readDecoration(d);
+    d().glowButton1->setChecked(true);
+    d().sizeCombobox1a->setEditText(QStringLiteral("80"));
+    d().sizeCombobox1b->setEditText(QStringLiteral("0"));
+    d().sizeCombobox1c->setEditText(QStringLiteral("0"));
+    d().glowPButton1->setCurrentIndex(1);
+    const capture::Decoration read = capture::readDecoration(d());
     EXPECT_EQ(read.glow.glowIndex, 1);
     EXPECT_EQ(read.glow.size, 80);
 
-    d.glowPButton1->setCurrentIndex(0); // a disc
+    d().glowPButton1->setCurrentIndex(0); // a disc
     const struct
     {
         qint64 glowIndex;
@@ -313,7 +313,7 @@ TEST_F(ComposedShot, TheDecorationsGlowIsDrawnWhateverThePopUpShowsLater)
         capture::Decoration decoration {true, true, {}};
         decoration.glow
             = {c.glowIndex, 80, 0, QColor(255, 0, 0), QColor(0, 255, 0), QColor(0, 0, 0), 0};
-        const Picture picture = d.takeScreenshot(decoration);
+        const Picture picture = d().takeScreenshot(decoration);
         EXPECT_EQ(qtPixel(picture, point.x(), point.y()), kHotSpot) << c.glowIndex;
         EXPECT_EQ(qtPixel(picture, point.x() - 25, point.y()), c.leftOfPoint) << c.glowIndex;
         EXPECT_EQ(qtPixel(picture, point.x() - 45, point.y()), kTeal) << c.glowIndex;
