@@ -1,8 +1,8 @@
 #include "toolkit/Jpeg2000.h"
 
 #include "platform/Log.h"
-#include "toolkit/ImageWriter.h"
 #include "toolkit/PictureLimits.h"
+#include "toolkit/PictureOps.h"
 #include "toolkit/WorkerPool.h"
 
 #include <openjpeg.h>
