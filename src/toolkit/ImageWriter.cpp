@@ -178,8 +178,8 @@ platform::WriteResult writeImageFile(const Picture &picture, const QString &path
         return platform::writeWholeFile(path, data);
     }();
     if (!result)
-        platform::logMessage(
-            QStringLiteral("Could not write %1: %2").arg(path, platform::describe(result)));
+        qCWarning(platform::lcToolkit).noquote()
+            << QStringLiteral("Could not write %1: %2").arg(path, platform::describe(result));
     return result;
 }
 

@@ -105,7 +105,8 @@ Stream makeStream(Buffer *buffer, bool input)
 
 void logError(const char *message, void *)
 {
-    platform::logMessage(QLatin1String("JPEG 2000: ") + QString::fromUtf8(message).trimmed());
+    qCWarning(platform::lcToolkit).noquote()
+        << QLatin1String("JPEG 2000: ") + QString::fromUtf8(message).trimmed();
 }
 
 void ignoreMessage(const char *, void *) { }
