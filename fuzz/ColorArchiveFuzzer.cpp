@@ -1,10 +1,17 @@
 // Colour archives (the snapshot's colours and each preset's colour file), any bytes.
+#include "FuzzLog.h"
 #include "FuzzScratch.h"
 
 #include "platform/KeyedArchive.h"
 
 #include <cmath>
 #include <cstdlib>
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    fuzzing::silenceLog();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

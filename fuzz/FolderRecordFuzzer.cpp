@@ -1,10 +1,17 @@
 // The destination and cursors folder records with any bytes.
+#include "FuzzLog.h"
 #include "FuzzScratch.h"
 
 #include "platform/Bookmark.h"
 #include "store/FolderRecord.h"
 
 #include <cstdlib>
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    fuzzing::silenceLog();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -1,4 +1,5 @@
 // Picture files with any bytes, through every reader the image-size and resolution members use.
+#include "FuzzLog.h"
 #include "FuzzScratch.h"
 
 #include "toolkit/ImageReader.h"
@@ -7,6 +8,7 @@
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
+    fuzzing::silenceLog();
     // The image format plugins are found through the application object.
     static QCoreApplication app(*argc, *argv);
     return 0;

@@ -1,7 +1,14 @@
 // The preset list file with any bytes; the colour file of each listed preset is looked up.
+#include "FuzzLog.h"
 #include "FuzzScratch.h"
 
 #include "store/PresetList.h"
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    fuzzing::silenceLog();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -1,7 +1,14 @@
 // Property-list files as the store finds them on disk: XML or binary, any bytes.
+#include "FuzzLog.h"
 #include "FuzzScratch.h"
 
 #include "platform/PropertyList.h"
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    fuzzing::silenceLog();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

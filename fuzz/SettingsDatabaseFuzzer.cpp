@@ -1,4 +1,5 @@
 // A settings database file with any bytes, taken through the store's check and then read.
+#include "FuzzLog.h"
 #include "FuzzScratch.h"
 
 #include "store/SettingsDatabase.h"
@@ -57,6 +58,12 @@ extern "C" size_t LLVMFuzzerCustomMutator(uint8_t *data, size_t size, size_t max
     const size_t length = std::min<size_t>(1 + random() % 64, size - offset);
     LLVMFuzzerMutate(data + offset, length, length);
     return size;
+}
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    fuzzing::silenceLog();
+    return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)

@@ -1,10 +1,17 @@
 // The settings snapshot folder: the colour archive and the list of texts, any bytes in each.
+#include "FuzzLog.h"
 #include "FuzzScratch.h"
 
 #include "store/SettingsSnapshot.h"
 
 #include <QDir>
 #include <fuzzer/FuzzedDataProvider.h>
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    fuzzing::silenceLog();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

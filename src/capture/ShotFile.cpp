@@ -103,8 +103,8 @@ void removeAbandonedShotFiles(const QString &folder)
             || !platform::isOwnFile(path))
             continue;
         if (QFile::remove(path))
-            platform::logMessage(
-                QStringLiteral("removed %1, left by a shot that was never finished").arg(path));
+            qCInfo(platform::lcCapture).noquote()
+                << QStringLiteral("removed %1, left by a shot that was never finished").arg(path);
     }
 }
 

@@ -41,8 +41,8 @@ std::optional<QString> pathForBookmark(const QByteArray &bookmark)
     if (bookmark.size() <= headerSize || !bookmark.startsWith(QByteArrayView(magic, magicSize)))
         return std::nullopt;
     if (bookmark.at(magicSize) != currentVersion) {
-        logMessage(
-            QStringLiteral("bookmark of unknown version %1").arg(int(bookmark.at(magicSize))));
+        qCWarning(lcPlatform).noquote()
+            << QStringLiteral("bookmark of unknown version %1").arg(int(bookmark.at(magicSize)));
         return std::nullopt;
     }
     const QByteArrayView bytes = QByteArrayView(bookmark).sliced(headerSize);

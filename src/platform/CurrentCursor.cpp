@@ -30,17 +30,19 @@ CursorPicture currentCursor()
 {
     Display *display = x11::sharedDisplay();
     if (!display) {
-        logMessage(QStringLiteral("no cursor picture: no X display"));
+        qCWarning(lcPlatform).noquote() << QStringLiteral("no cursor picture: no X display");
         return {};
     }
     if (!hasXFixes(display)) {
-        logMessage(QStringLiteral("no cursor picture: the X server has no XFixes"));
+        qCWarning(lcPlatform).noquote()
+            << QStringLiteral("no cursor picture: the X server has no XFixes");
         return {};
     }
     const std::unique_ptr<XFixesCursorImage, x11::XFreeDeleter> cursor(
         XFixesGetCursorImage(display));
     if (!cursor) {
-        logMessage(QStringLiteral("no cursor picture: the X server gave none"));
+        qCWarning(lcPlatform).noquote()
+            << QStringLiteral("no cursor picture: the X server gave none");
         return {};
     }
     return cursorimage::pictureFrom(cursor->pixels, cursor->width, cursor->height, cursor->xhot,

@@ -272,8 +272,9 @@ CursorPicture standardCursor(StandardCursor cursor, const QString &theme)
         if (!picture.isNull())
             return picture;
     }
-    logMessage(QStringLiteral("the cursor theme %1 has no %2 cursor")
-                   .arg(theme, standardCursorFileNames(cursor).constFirst()));
+    qCWarning(lcPlatform).noquote()
+        << QStringLiteral("the cursor theme %1 has no %2 cursor")
+               .arg(theme, standardCursorFileNames(cursor).constFirst());
     return {};
 }
 
@@ -309,12 +310,14 @@ CursorPicture folderCursor(const QString &folder, const QString &subfolder)
 {
     const QStringList fileNames = folderCursorFileNames(subfolder);
     if (fileNames.isEmpty()) {
-        logMessage(QStringLiteral("no folder cursor is named %1").arg(subfolder));
+        qCWarning(lcPlatform).noquote()
+            << QStringLiteral("no folder cursor is named %1").arg(subfolder);
         return {};
     }
     CursorPicture picture = firstReadable(folder, fileNames);
     if (picture.isNull())
-        logMessage(QStringLiteral("no readable %1 cursor in %2").arg(subfolder, folder));
+        qCWarning(lcPlatform).noquote()
+            << QStringLiteral("no readable %1 cursor in %2").arg(subfolder, folder);
     return picture;
 }
 
@@ -328,10 +331,10 @@ QList<CursorPicture> folderCursors(const QString &folder)
             unreadable.append(QString::fromLatin1(entry.subfolder));
     }
     if (!unreadable.isEmpty()) {
-        logMessage(QStringLiteral("%1 of %2 cursors unreadable in %3: %4")
-                       .arg(unreadable.size())
-                       .arg(list.size())
-                       .arg(folder, unreadable.join(QStringLiteral(", "))));
+        qCWarning(lcPlatform).noquote() << QStringLiteral("%1 of %2 cursors unreadable in %3: %4")
+                                               .arg(unreadable.size())
+                                               .arg(list.size())
+                                               .arg(folder, unreadable.join(QStringLiteral(", ")));
     }
     return list;
 }

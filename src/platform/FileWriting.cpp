@@ -155,8 +155,8 @@ void removeAbandonedTemporaries(const QString &folder)
         if (writer == 0 || processRuns(writer) || !isOwnFile(path) || isLocked(path))
             continue;
         if (QFile::remove(path))
-            logMessage(
-                QStringLiteral("removed %1, left by a write that was never finished").arg(path));
+            qCInfo(lcPlatform).noquote()
+                << QStringLiteral("removed %1, left by a write that was never finished").arg(path);
     }
 }
 

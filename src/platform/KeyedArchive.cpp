@@ -297,7 +297,8 @@ private:
 bool writeColorArchive(const QString &path, const QList<ArchivedColor> &colors)
 {
     if (!std::all_of(colors.cbegin(), colors.cend(), isFinite)) {
-        logMessage(QStringLiteral("not writing %1: a colour component is not a number").arg(path));
+        qCWarning(lcPlatform).noquote()
+            << QStringLiteral("not writing %1: a colour component is not a number").arg(path);
         return false;
     }
     const PlistPtr root = archiveOf(colors);
@@ -306,7 +307,8 @@ bool writeColorArchive(const QString &path, const QList<ArchivedColor> &colors)
     plist_to_bin(node(root), &bin, &length);
     const std::unique_ptr<char, decltype(&plist_to_bin_free)> bytes(bin, &plist_to_bin_free);
     if (!bin) {
-        logMessage(QStringLiteral("cannot encode the colour archive for %1").arg(path));
+        qCWarning(lcPlatform).noquote()
+            << QStringLiteral("cannot encode the colour archive for %1").arg(path);
         return false;
     }
     return plistsupport::writeWholeFile(path, bin, qint64(length));
@@ -323,7 +325,8 @@ std::optional<QList<ArchivedColor>> readColorArchive(const QString &path)
     ArchiveReader reader(node(root));
     std::optional<QList<ArchivedColor>> colors = reader.colors();
     if (!colors)
-        logMessage(QStringLiteral("refused colour archive %1: %2").arg(path, reader.reason()));
+        qCWarning(lcPlatform).noquote()
+            << QStringLiteral("refused colour archive %1: %2").arg(path, reader.reason());
     return colors;
 }
 

@@ -32,16 +32,18 @@ std::optional<QByteArray> readBoundedFile(const QString &path, qint64 maxBytes)
     if (!info.exists())
         return std::nullopt;
     if (!info.isFile()) {
-        logMessage(QStringLiteral("not a file: %1").arg(path));
+        qCWarning(lcPlatform).noquote() << QStringLiteral("not a file: %1").arg(path);
         return std::nullopt;
     }
     if (info.size() > maxBytes) {
-        logMessage(QStringLiteral("file too large (%1 bytes): %2").arg(info.size()).arg(path));
+        qCWarning(lcPlatform).noquote()
+            << QStringLiteral("file too large (%1 bytes): %2").arg(info.size()).arg(path);
         return std::nullopt;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        logMessage(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
+        qCWarning(lcPlatform).noquote()
+            << QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
         return std::nullopt;
     }
     // Read one byte more than measured, and on to one more than allowed when the file grew
@@ -50,11 +52,11 @@ std::optional<QByteArray> readBoundedFile(const QString &path, qint64 maxBytes)
     if (bytes.size() > info.size())
         bytes += file.read(maxBytes + 1 - bytes.size());
     if (bytes.size() > maxBytes) {
-        logMessage(QStringLiteral("file too large: %1").arg(path));
+        qCWarning(lcPlatform).noquote() << QStringLiteral("file too large: %1").arg(path);
         return std::nullopt;
     }
     if (bytes.isEmpty()) {
-        logMessage(QStringLiteral("empty file: %1").arg(path));
+        qCWarning(lcPlatform).noquote() << QStringLiteral("empty file: %1").arg(path);
         return std::nullopt;
     }
     return bytes;
@@ -372,7 +374,8 @@ bool writeWholeFile(const QString &path, const char *bytes, qint64 length)
 {
     const WriteResult result = platform::writeWholeFile(path, QByteArrayView(bytes, length));
     if (!result)
-        logMessage(QStringLiteral("cannot write %1: %2").arg(path, describe(result)));
+        qCWarning(lcPlatform).noquote()
+            << QStringLiteral("cannot write %1: %2").arg(path, describe(result));
     return result.ok();
 }
 
@@ -384,30 +387,31 @@ Shape plistShape(const QByteArray &bytes, const ShapeLimits &limits)
 PlistPtr parse(const QByteArray &bytes, const QString &path)
 {
     if (bytes.size() > std::numeric_limits<uint32_t>::max()) {
-        logMessage(QStringLiteral("property list too large: %1").arg(path));
+        qCWarning(lcPlatform).noquote() << QStringLiteral("property list too large: %1").arg(path);
         return {};
     }
     switch (plistShape(bytes).problem) {
     case Shape::None:
         break;
     case Shape::Damaged:
-        logMessage(QStringLiteral("damaged property list: %1").arg(path));
+        qCWarning(lcPlatform).noquote() << QStringLiteral("damaged property list: %1").arg(path);
         return {};
     case Shape::TooDeep:
-        logMessage(
-            QStringLiteral("property list nested more than %1 deep: %2").arg(maxNesting).arg(path));
+        qCWarning(lcPlatform).noquote()
+            << QStringLiteral("property list nested more than %1 deep: %2")
+                   .arg(QString::number(maxNesting), path);
         return {};
     case Shape::TooManyValues:
-        logMessage(QStringLiteral("property list of more than %1 values once expanded: %2")
-                       .arg(maxValues)
-                       .arg(path));
+        qCWarning(lcPlatform).noquote()
+            << QStringLiteral("property list of more than %1 values once expanded: %2")
+                   .arg(QString::number(maxValues), path);
         return {};
     }
     const CLocaleScope cLocale;
     plist_t root = nullptr;
     plist_from_memory(bytes.constData(), uint32_t(bytes.size()), &root);
     if (!root)
-        logMessage(QStringLiteral("not a property list: %1").arg(path));
+        qCWarning(lcPlatform).noquote() << QStringLiteral("not a property list: %1").arg(path);
     return PlistPtr(root);
 }
 

@@ -212,7 +212,8 @@ std::optional<QVariant> readPropertyList(const QString &path, qint64 maxBytes)
         return std::nullopt;
     QVariant value = fromPlist(static_cast<plist_t>(root.get()), 0);
     if (!value.isValid()) {
-        logMessage(QStringLiteral("unsupported property-list contents: %1").arg(path));
+        qCWarning(lcPlatform).noquote()
+            << QStringLiteral("unsupported property-list contents: %1").arg(path);
         return std::nullopt;
     }
     return value;
@@ -223,7 +224,8 @@ bool writePropertyList(const QString &path, const QVariant &value)
     QString problem;
     const PlistPtr root(toPlist(value, 0, &problem));
     if (!root) {
-        logMessage(QStringLiteral("cannot write %1 as a property list: %2").arg(path, problem));
+        qCWarning(lcPlatform).noquote()
+            << QStringLiteral("cannot write %1 as a property list: %2").arg(path, problem);
         return false;
     }
     char *xml = nullptr;
@@ -234,7 +236,8 @@ bool writePropertyList(const QString &path, const QVariant &value)
     }
     const std::unique_ptr<char, decltype(&plist_to_xml_free)> text(xml, &plist_to_xml_free);
     if (!xml) {
-        logMessage(QStringLiteral("cannot encode the property list for %1").arg(path));
+        qCWarning(lcPlatform).noquote()
+            << QStringLiteral("cannot encode the property list for %1").arg(path);
         return false;
     }
     return plistsupport::writeWholeFile(path, xml, qint64(length));

@@ -52,7 +52,8 @@ QImage toQImage(XImage &image)
     // Every pixel is written below, so a kept frame's old pixels do not matter.
     QImage result = FramePool::shared().frame(QSize(width, height));
     if (result.isNull()) {
-        logMessage(QStringLiteral("no memory for a %1 x %2 capture").arg(width).arg(height));
+        qCWarning(lcPlatform).noquote()
+            << QStringLiteral("no memory for a %1 x %2 capture").arg(width).arg(height);
         return {};
     }
     if (isNativeXrgb(image)) {
@@ -66,7 +67,8 @@ QImage toQImage(XImage &image)
         return result;
     }
     if (!image.red_mask || !image.green_mask || !image.blue_mask) {
-        logMessage(QStringLiteral("cannot capture: the screen has no true-colour visual"));
+        qCWarning(lcPlatform).noquote()
+            << QStringLiteral("cannot capture: the screen has no true-colour visual");
         return {};
     }
     const int redShift = shiftOf(image.red_mask);
@@ -151,7 +153,8 @@ struct ScreenCapture::Private
     {
         if (!prepareSegment(root)) {
             shmUsable = false; // a remote server, or no segment to be had: XGetImage from now on
-            logMessage(QStringLiteral("shared-memory capture unavailable, using XGetImage"));
+            qCInfo(lcPlatform).noquote()
+                << QStringLiteral("shared-memory capture unavailable, using XGetImage");
             return {};
         }
         Display *dpy = display.get();
@@ -179,7 +182,8 @@ struct ScreenCapture::Private
                 image.reset();
         }
         if (!image) {
-            logMessage(QStringLiteral("cannot capture: the X server gave no image"));
+            qCWarning(lcPlatform).noquote()
+                << QStringLiteral("cannot capture: the X server gave no image");
             return {};
         }
         lastUsedShm = false;
@@ -210,14 +214,15 @@ bool ScreenCapture::usedSharedMemory() const
 QImage ScreenCapture::capture()
 {
     if (!d->display) {
-        logMessage(QStringLiteral("cannot capture: no X display"));
+        qCWarning(lcPlatform).noquote() << QStringLiteral("cannot capture: no X display");
         return {};
     }
     Display *dpy = d->display.get();
     XWindowAttributes root {};
     if (!XGetWindowAttributes(dpy, DefaultRootWindow(dpy), &root) || root.width <= 0
         || root.height <= 0) {
-        logMessage(QStringLiteral("cannot capture: the root window cannot be read"));
+        qCWarning(lcPlatform).noquote()
+            << QStringLiteral("cannot capture: the root window cannot be read");
         return {};
     }
     if (d->shmUsable) {

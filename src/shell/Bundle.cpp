@@ -23,7 +23,8 @@ QHash<QString, QString> readInfoList()
     QHash<QString, QString> values;
     QFile file(QStringLiteral(":/Info.plist"));
     if (!file.open(QIODevice::ReadOnly)) {
-        platform::logMessage(QStringLiteral("bundle: the information list is missing"));
+        qCWarning(platform::lcShell).noquote()
+            << QStringLiteral("bundle: the information list is missing");
         return values;
     }
     QXmlStreamReader xml(&file);
@@ -49,8 +50,8 @@ QHash<QString, QString> readInfoList()
         }
     }
     if (xml.hasError())
-        platform::logMessage(
-            QStringLiteral("bundle: the information list is damaged: %1").arg(xml.errorString()));
+        qCWarning(platform::lcShell).noquote()
+            << QStringLiteral("bundle: the information list is damaged: %1").arg(xml.errorString());
     return values;
 }
 

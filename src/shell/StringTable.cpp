@@ -13,14 +13,16 @@ StringTable readStringTable(const QString &path)
     StringTable table;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        platform::logMessage(QStringLiteral("strings: cannot read %1").arg(path));
+        qCWarning(platform::lcShell).noquote()
+            << QStringLiteral("strings: cannot read %1").arg(path);
         return table;
     }
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
     if (error.error != QJsonParseError::NoError || !document.isObject()) {
-        platform::logMessage(QStringLiteral("strings: %1 is not a table of texts (%2)")
-                                 .arg(path, error.errorString()));
+        qCWarning(platform::lcShell).noquote()
+            << QStringLiteral("strings: %1 is not a table of texts (%2)")
+                   .arg(path, error.errorString());
         return table;
     }
     const QJsonObject object = document.object();

@@ -36,7 +36,8 @@ void openInstead(const QString &folder, FolderView view,
     const QString shown = view == FolderView::Opened ? folder : QFileInfo(folder).absolutePath();
     if (openUrl(QUrl::fromLocalFile(shown)))
         return;
-    platform::logMessage(QStringLiteral("no file manager showed %1").arg(folder));
+    qCWarning(platform::lcStore).noquote()
+        << QStringLiteral("no file manager showed %1").arg(folder);
     failed();
 }
 
@@ -61,8 +62,9 @@ void showInFileManager(const QString &folder, FolderView view, QObject *context,
                          answered->deleteLater();
                          if (!answered->isError())
                              return;
-                         platform::logMessage(QStringLiteral("the file manager did not show %1: %2")
-                                                  .arg(folder, answered->error().message()));
+                         qCWarning(platform::lcStore).noquote()
+                             << QStringLiteral("the file manager did not show %1: %2")
+                                    .arg(folder, answered->error().message());
                          openInstead(folder, view, openUrl, failed);
                      });
 }

@@ -57,14 +57,15 @@ QString moveAside(const QString &path)
         const QString target
             = attempt == 1 ? stem : stem + QLatin1Char('-') + QString::number(attempt);
         if (renameNoReplace(path, target)) {
-            platform::logMessage(
-                QStringLiteral("kept the unreadable file %1 as %2").arg(path, target));
+            qCWarning(platform::lcStore).noquote()
+                << QStringLiteral("kept the unreadable file %1 as %2").arg(path, target);
             return target;
         }
         if (!entryExists(target))
             break;
     }
-    platform::logMessage(QStringLiteral("could not move the unreadable file %1 aside").arg(path));
+    qCWarning(platform::lcStore).noquote()
+        << QStringLiteral("could not move the unreadable file %1 aside").arg(path);
     return {};
 }
 
@@ -79,10 +80,11 @@ QString moveAsideWithCompanions(const QString &path, const QStringList &companio
         if (!entryExists(companion))
             continue;
         if (renameNoReplace(companion, target + suffix)) {
-            platform::logMessage(
-                QStringLiteral("kept %1 beside it as %2").arg(companion, target + suffix));
+            qCWarning(platform::lcStore).noquote()
+                << QStringLiteral("kept %1 beside it as %2").arg(companion, target + suffix);
         } else {
-            platform::logMessage(QStringLiteral("could not move %1 aside").arg(companion));
+            qCWarning(platform::lcStore).noquote()
+                << QStringLiteral("could not move %1 aside").arg(companion);
             allFollowed = false;
         }
     }

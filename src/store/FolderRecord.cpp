@@ -47,7 +47,7 @@ bool writeFolderRecord(const QString &file, const FolderRecord &record)
         dictionary.insert(QStringLiteral("bookmark"), record.bookmark);
     if (platform::writePropertyList(file, QVariantList {dictionary}))
         return true;
-    platform::logMessage(QStringLiteral("could not write %1").arg(file));
+    qCWarning(platform::lcStore).noquote() << QStringLiteral("could not write %1").arg(file);
     return false;
 }
 
@@ -59,7 +59,7 @@ void removeFolderRecord(const QString &file)
     if (!isFolderRecordFileReadable(file))
         moveAside(file);
     else if (!QFile::remove(file))
-        platform::logMessage(QStringLiteral("could not remove %1").arg(file));
+        qCWarning(platform::lcStore).noquote() << QStringLiteral("could not remove %1").arg(file);
 }
 
 } // namespace store

@@ -128,7 +128,8 @@ std::optional<PresetFile> readPresetList(const QString &file)
     const std::optional<QVariant> root
         = info.isFile() ? platform::readPropertyList(file) : std::nullopt;
     if (!root || root->typeId() != QMetaType::QVariantList) {
-        platform::logMessage(QStringLiteral("%1 is not a list of presets").arg(file));
+        qCWarning(platform::lcStore).noquote()
+            << QStringLiteral("%1 is not a list of presets").arg(file);
         read.intact = false;
         return read;
     }
@@ -143,7 +144,8 @@ std::optional<PresetFile> readPresetList(const QString &file)
         read.records << record;
     }
     if (!read.intact)
-        platform::logMessage(QStringLiteral("some presets of %1 could not be read").arg(file));
+        qCWarning(platform::lcStore).noquote()
+            << QStringLiteral("some presets of %1 could not be read").arg(file);
     return read;
 }
 
@@ -156,7 +158,7 @@ bool writePresetList(const QString &file, const QList<PresetRecord> &records)
         array << record;
     if (platform::writePropertyList(file, array))
         return true;
-    platform::logMessage(QStringLiteral("could not write %1").arg(file));
+    qCWarning(platform::lcStore).noquote() << QStringLiteral("could not write %1").arg(file);
     return false;
 }
 
@@ -168,7 +170,8 @@ std::optional<platform::ArchivedColor> readPresetColor(const QString &presetsFol
         return std::nullopt;
     const auto colors = platform::readColorArchive(path);
     if (!colors || colors->isEmpty()) {
-        platform::logMessage(QStringLiteral("the preset colour file %1 is unreadable").arg(path));
+        qCWarning(platform::lcStore).noquote()
+            << QStringLiteral("the preset colour file %1 is unreadable").arg(path);
         return std::nullopt;
     }
     return colors->first();
@@ -180,7 +183,8 @@ bool writePresetColor(const QString &presetsFolder, const QString &id,
     const QString path = presetColorPath(presetsFolder, id);
     if (!path.isEmpty() && platform::writeColorArchive(path, {color}))
         return true;
-    platform::logMessage(QStringLiteral("could not write the preset colour file %1").arg(path));
+    qCWarning(platform::lcStore).noquote()
+        << QStringLiteral("could not write the preset colour file %1").arg(path);
     return false;
 }
 
@@ -189,7 +193,7 @@ void removePresetColor(const QString &presetsFolder, const QString &id)
     const QString path = presetColorPath(presetsFolder, id);
     const QFileInfo info(path);
     if (!path.isEmpty() && (info.isFile() || info.isSymLink()) && !QFile::remove(path))
-        platform::logMessage(QStringLiteral("could not remove %1").arg(path));
+        qCWarning(platform::lcStore).noquote() << QStringLiteral("could not remove %1").arg(path);
 }
 
 } // namespace store

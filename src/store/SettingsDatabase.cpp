@@ -129,10 +129,11 @@ TableRows readRows(SqliteDatabase &db, const TableSpec &spec, qsizetype limit)
 
 void logOversized(const QString &path, const TableSpec &spec)
 {
-    platform::logMessage(QStringLiteral("the %1 table of %2 holds a value of more than %3 bytes, "
-                                        "read as \"0\"")
-                             .arg(QLatin1String(spec.table), path)
-                             .arg(maxStoredTextBytes));
+    qCWarning(platform::lcStore).noquote()
+        << QStringLiteral("the %1 table of %2 holds a value of more than %3 bytes, "
+                          "read as \"0\"")
+               .arg(QLatin1String(spec.table), path)
+               .arg(maxStoredTextBytes);
 }
 
 Inspection inspect(const QString &path, const TableSpec &spec)
@@ -197,9 +198,9 @@ void removeAbandonedTemporaries(const QString &path)
             || platform::isLocked(QFileInfo::exists(database) ? database : leftover))
             continue;
         if (QFile::remove(leftover))
-            platform::logMessage(
-                QStringLiteral("removed %1, left by a database that was never finished")
-                    .arg(leftover));
+            qCInfo(platform::lcStore).noquote()
+                << QStringLiteral("removed %1, left by a database that was never finished")
+                       .arg(leftover);
     }
 }
 
@@ -238,12 +239,14 @@ bool createAt(const QString &path, const TableSpec &spec, const QHash<QString, Q
     removeAbandonedTemporaries(path);
     const QString temporary = temporaryNameBeside(path);
     if (!writeNewDatabase(temporary, spec, kept)) {
-        platform::logMessage(QStringLiteral("could not create the database %1").arg(path));
+        qCWarning(platform::lcStore).noquote()
+            << QStringLiteral("could not create the database %1").arg(path);
         removeDatabaseFiles(temporary);
         return false;
     }
     if (!renameNoReplace(temporary, path)) {
-        platform::logMessage(QStringLiteral("could not put the new database at %1").arg(path));
+        qCWarning(platform::lcStore).noquote()
+            << QStringLiteral("could not put the new database at %1").arg(path);
         removeDatabaseFiles(temporary);
         return false;
     }
@@ -312,11 +315,12 @@ CreateResult openCreate(const QString &path, const TableSpec &spec)
         return CreateResult::Existing;
     if (!found.opened || !info.isFile()) {
         // Not ours to replace (a folder, or a file we may not read): leave it as it is.
-        platform::logMessage(QStringLiteral("cannot open the database %1").arg(path));
+        qCWarning(platform::lcStore).noquote()
+            << QStringLiteral("cannot open the database %1").arg(path);
         return CreateResult::Failed;
     }
-    platform::logMessage(
-        QStringLiteral("the database %1 has no complete %2 table").arg(path, spec.table));
+    qCWarning(platform::lcStore).noquote()
+        << QStringLiteral("the database %1 has no complete %2 table").arg(path, spec.table);
     // A journal left beside the old file belongs to it, never to the new one: it goes along
     // under the same kept name, and without that no new file is made.
     if (moveAsideWithCompanions(path, companionSuffixes()).isEmpty())
@@ -332,19 +336,20 @@ std::optional<QStringList> readValues(const QString &path, const TableSpec &spec
     if (!db.isOpen())
         return std::nullopt;
     if (!hasStoredTable(db, spec)) {
-        platform::logMessage(QStringLiteral("cannot read the %1 table of %2: %3")
-                                 .arg(spec.table, path,
-                                      db.errorMessage() == QLatin1String("not an error")
-                                          ? QStringLiteral("no such table")
-                                          : db.errorMessage()));
+        qCWarning(platform::lcStore).noquote()
+            << QStringLiteral("cannot read the %1 table of %2: %3")
+                   .arg(spec.table, path,
+                        db.errorMessage() == QLatin1String("not an error")
+                            ? QStringLiteral("no such table")
+                            : db.errorMessage());
         return std::nullopt;
     }
     const TableRows read = readRows(db, spec, spec.rowNames.size());
     if (read.oversized)
         logOversized(path, spec);
     if (!read.complete)
-        platform::logMessage(
-            QStringLiteral("reading %1 stopped early: %2").arg(path, db.errorMessage()));
+        qCWarning(platform::lcStore).noquote()
+            << QStringLiteral("reading %1 stopped early: %2").arg(path, db.errorMessage());
     QStringList values;
     for (const TableRow &row : read.rows)
         values << (row.oversized ? QStringLiteral("0") : row.value);
@@ -355,30 +360,33 @@ UpdateResult updateValue(const QString &path, const TableSpec &spec, const QStri
                          const QString &field)
 {
     if (!QFileInfo(path).isFile()) {
-        platform::logMessage(QStringLiteral("no database at %1: %2 not stored").arg(path, field));
+        qCWarning(platform::lcStore).noquote()
+            << QStringLiteral("no database at %1: %2 not stored").arg(path, field);
         return UpdateResult::NotOpened;
     }
     if (value.toUtf8().size() > maxStoredTextBytes) {
-        platform::logMessage(QStringLiteral("%1 not stored in %2: more than %3 bytes")
-                                 .arg(field, path)
-                                 .arg(maxStoredTextBytes));
+        qCWarning(platform::lcStore).noquote()
+            << QStringLiteral("%1 not stored in %2: more than %3 bytes")
+                   .arg(field, path)
+                   .arg(maxStoredTextBytes);
         return UpdateResult::Failed;
     }
     const SqliteDatabase db(path, SqliteDatabase::OpenMode::ReadWrite);
     if (!db.isOpen()) {
-        platform::logMessage(QStringLiteral("cannot open %1: %2").arg(path, db.errorMessage()));
+        qCWarning(platform::lcStore).noquote()
+            << QStringLiteral("cannot open %1: %2").arg(path, db.errorMessage());
         return UpdateResult::NotOpened;
     }
     SqliteStatement update(db, spec.updateText);
     if (!update.isValid()) {
-        platform::logMessage(
-            QStringLiteral("Error while creating update statement. '%1'").arg(db.errorMessage()));
+        qCWarning(platform::lcStore).noquote()
+            << QStringLiteral("Error while creating update statement. '%1'").arg(db.errorMessage());
         return UpdateResult::NotPrepared;
     }
     if (!update.bindText(1, value) || !update.bindText(2, field) || update.nextRow()
         || !update.done()) {
-        platform::logMessage(
-            QStringLiteral("cannot store %1 in %2: %3").arg(field, path, db.errorMessage()));
+        qCWarning(platform::lcStore).noquote()
+            << QStringLiteral("cannot store %1 in %2: %3").arg(field, path, db.errorMessage());
         return UpdateResult::Failed;
     }
     return UpdateResult::Written;

@@ -167,9 +167,10 @@ DecodedSnapshot readSnapshot(const QString &settingsFolder)
     const auto texts = platform::readPropertyList(snapshotTextsPath(settingsFolder));
     decodeSnapshot(texts.value_or(QVariant()), read);
     if (!read.colorsIntact || !read.valuesIntact)
-        platform::logMessage(QStringLiteral("the saved settings in %1 are incomplete; the rest "
-                                            "take their defaults")
-                                 .arg(settingsFolder));
+        qCWarning(platform::lcStore).noquote()
+            << QStringLiteral("the saved settings in %1 are incomplete; the rest "
+                              "take their defaults")
+                   .arg(settingsFolder);
     return read;
 }
 
@@ -205,8 +206,8 @@ void removeAbandonedStaging(const QString &settingsFolder)
             continue;
         const platform::FolderLock unused(path);
         if (unused.held() && QDir(path).removeRecursively())
-            platform::logMessage(
-                QStringLiteral("removed %1, left by a save that was never finished").arg(path));
+            qCInfo(platform::lcStore).noquote()
+                << QStringLiteral("removed %1, left by a save that was never finished").arg(path);
     }
 }
 
@@ -222,7 +223,8 @@ bool writeSnapshot(const QString &settingsFolder, const SnapshotValues &values,
     const bool made = QDir().mkpath(staging);
     const platform::FolderLock writing(staging); // held until the folder is in its place
     if (!made || !writeSnapshotFiles(staging, values, colors)) {
-        platform::logMessage(QStringLiteral("could not write the settings to %1").arg(staging));
+        qCWarning(platform::lcStore).noquote()
+            << QStringLiteral("could not write the settings to %1").arg(staging);
         QDir(staging).removeRecursively();
         return false;
     }
@@ -243,7 +245,8 @@ bool writeSnapshot(const QString &settingsFolder, const SnapshotValues &values,
     QDir(staging).removeRecursively();
     if (QFileInfo(settingsFolder).isDir() && writeSnapshotFiles(settingsFolder, values, colors))
         return true;
-    platform::logMessage(QStringLiteral("could not write the settings to %1").arg(settingsFolder));
+    qCWarning(platform::lcStore).noquote()
+        << QStringLiteral("could not write the settings to %1").arg(settingsFolder);
     return false;
 }
 

@@ -70,7 +70,8 @@ std::optional<Color> pixelColor(const Picture &picture, double x, double y)
     const double row = std::trunc(y);
     if (picture.isNull() || !(column >= 0) || !(row >= 0) || column >= picture.image.width()
         || row >= picture.image.height()) {
-        platform::logMessage(QStringLiteral("No pixel at %1, %2").arg(x).arg(y));
+        qCWarning(platform::lcToolkit).noquote()
+            << QStringLiteral("No pixel at %1, %2").arg(x).arg(y);
         return std::nullopt;
     }
     const QRgb pixel = qUnpremultiply(picture.image.pixel(int(column), int(row)));

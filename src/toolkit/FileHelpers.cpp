@@ -87,9 +87,10 @@ QString firstFreePath(const QString &folder, const QString &base, const QString 
                       Number number)
 {
     if (!fitsOneComponent(base) || !fitsOneComponent(extension)) {
-        platform::logMessage(QStringLiteral("makeUniqueName: the name \"%1.%2\" holds a path "
-                                            "separator or NUL")
-                                 .arg(base, extension));
+        qCWarning(platform::lcToolkit).noquote()
+            << QStringLiteral("makeUniqueName: the name \"%1.%2\" holds a path "
+                              "separator or NUL")
+                   .arg(base, extension);
         return {};
     }
     const QString suffix = extension.isEmpty() ? QString() : QLatin1Char('.') + extension;
@@ -235,10 +236,11 @@ void renameFiles(const QString &oldPath, const QString &newPath)
         }
     }
     if (error)
-        platform::logMessage(
-            QStringLiteral("Unable to move file: %1").arg(QString::fromStdString(error.message())));
+        qCWarning(platform::lcToolkit).noquote()
+            << QStringLiteral("Unable to move file: %1")
+                   .arg(QString::fromStdString(error.message()));
     else
-        platform::logMessage(QStringLiteral("Success in renaming files"));
+        qCInfo(platform::lcToolkit).noquote() << QStringLiteral("Success in renaming files");
 }
 
 void fileTrash(const QString &path)

@@ -213,8 +213,9 @@ bool remapInBands(const std::vector<Rgba> &pixels, int width, int height,
             ok = false;
     });
     if (!ok)
-        platform::logMessage(QStringLiteral("GIF: the bands could not be mapped on their own; "
-                                            "the picture is mapped in one piece"));
+        qCWarning(platform::lcToolkit).noquote()
+            << QStringLiteral("GIF: the bands could not be mapped on their own; "
+                              "the picture is mapped in one piece");
     return ok;
 }
 

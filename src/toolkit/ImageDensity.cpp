@@ -1,7 +1,14 @@
 #include "toolkit/ImageDensity.h"
 
+#include <QtEndian>
+
+#include <tiffio.h>
+
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 
 namespace toolkit {
 
@@ -85,69 +92,139 @@ std::optional<QSizeF> pngDensity(const QByteArray &data)
     return {};
 }
 
+// The bytes of a TIFF structure as the file libtiff reads through the procedures below.
+struct MemoryFile
+{
+    QByteArrayView bytes;
+    toff_t at = 0;
+};
+
+tmsize_t readMemory(thandle_t handle, void *buffer, tmsize_t size)
+{
+    auto *file = static_cast<MemoryFile *>(handle);
+    const auto length = toff_t(file->bytes.size());
+    if (size <= 0 || file->at >= length)
+        return 0;
+    const toff_t count = std::min(toff_t(size), length - file->at);
+    std::memcpy(buffer, file->bytes.data() + file->at, size_t(count));
+    file->at += count;
+    return tmsize_t(count);
+}
+
+tmsize_t writeNothing(thandle_t, void *, tmsize_t)
+{
+    return -1;
+}
+
+toff_t seekMemory(thandle_t handle, toff_t offset, int whence)
+{
+    auto *file = static_cast<MemoryFile *>(handle);
+    const toff_t base = whence == SEEK_CUR ? file->at
+        : whence == SEEK_END               ? toff_t(file->bytes.size())
+                                           : 0;
+    file->at = base + offset;
+    return file->at;
+}
+
+int closeNothing(thandle_t)
+{
+    return 0;
+}
+
+toff_t sizeOfMemory(thandle_t handle)
+{
+    return toff_t(static_cast<MemoryFile *>(handle)->bytes.size());
+}
+
+int mapNothing(thandle_t, void **, toff_t *)
+{
+    return 0;
+}
+
+void unmapNothing(thandle_t, void *, toff_t) { }
+
+// Damaged files are the rule here, not news: libtiff's complaints about them are dropped.
+int ignoreMessage(TIFF *, void *, const char *, const char *, va_list)
+{
+    return 1;
+}
+
+struct CloseTiff
+{
+    void operator()(TIFF *tiff) const { TIFFClose(tiff); }
+};
+struct FreeOpenOptions
+{
+    void operator()(TIFFOpenOptions *options) const { TIFFOpenOptionsFree(options); }
+};
+
+// A directory holds a few hundred kilobytes at the most; more is a damaged count.
+constexpr tmsize_t kLargestAllocation = 8 * 1024 * 1024;
+
+// The first value of a tag as the file states it: a short, a long or a rational.
+std::optional<double> statedNumber(TIFF *tiff, uint32_t tag)
+{
+    const TIFFField *field = TIFFFindField(tiff, tag, TIFF_ANY);
+    uint32_t count = 0;
+    const void *values = nullptr;
+    if (!field || !TIFFFieldPassCount(field) || TIFFFieldSetGetCountSize(field) != 4
+        || !TIFFGetField(tiff, tag, &count, &values) || count == 0 || !values)
+        return {};
+    const int size = TIFFFieldSetGetSize(field);
+    switch (TIFFFieldDataType(field)) {
+    case TIFF_SHORT:
+        return size == 2 ? std::optional(double(*static_cast<const uint16_t *>(values)))
+                         : std::nullopt;
+    case TIFF_LONG:
+        return size == 4 ? std::optional(double(*static_cast<const uint32_t *>(values)))
+                         : std::nullopt;
+    case TIFF_RATIONAL:
+        if (size == 4)
+            return double(*static_cast<const float *>(values));
+        return size == 8 ? std::optional(*static_cast<const double *>(values)) : std::nullopt;
+    default:
+        return {};
+    }
+}
+
 // The resolution tags of a TIFF structure's first directory (a TIFF file, or a JPEG's EXIF).
+// An EXIF record's directory lacks the fields libtiff asks of a picture's, so the header is
+// opened alone and the directory read as a custom one: the resolution tags, not of the EXIF
+// set, come as the file states them, and the rules below are this reader's own.
 std::optional<QSizeF> tiffDensity(const QByteArray &data, qsizetype begin, qsizetype end)
 {
-    const Bytes probe(data, begin, end, false);
-    if (!probe.has(0, 8))
+    MemoryFile file {QByteArrayView(data).sliced(begin, end - begin)};
+    const std::unique_ptr<TIFFOpenOptions, FreeOpenOptions> options(TIFFOpenOptionsAlloc());
+    if (!options)
         return {};
-    bool bigEndian = false;
-    if (probe.matches(0, "MM", 2))
-        bigEndian = true;
-    else if (!probe.matches(0, "II", 2))
+    TIFFOpenOptionsSetErrorHandlerExtR(options.get(), ignoreMessage, nullptr);
+    TIFFOpenOptionsSetWarningHandlerExtR(options.get(), ignoreMessage, nullptr);
+    TIFFOpenOptionsSetMaxSingleMemAlloc(options.get(), kLargestAllocation);
+    const std::unique_ptr<TIFF, CloseTiff> tiff(
+        TIFFClientOpenExt("density", "rhm", &file, readMemory, writeNothing, seekMemory,
+                          closeNothing, sizeOfMemory, mapNothing, unmapNothing, options.get()));
+    if (!tiff || TIFFIsBigTIFF(tiff.get()))
         return {};
-    const Bytes bytes(data, begin, end, bigEndian);
-    if (bytes.unsignedAt(2, 2) != 42)
+    const char *offsetBytes = file.bytes.data() + 4; // the header holds 8 bytes when it opened
+    const toff_t directory = TIFFIsBigEndian(tiff.get()) ? qFromBigEndian<quint32>(offsetBytes)
+                                                         : qFromLittleEndian<quint32>(offsetBytes);
+    TIFFCreateDirectory(tiff.get());
+    if (!TIFFReadEXIFDirectory(tiff.get(), directory))
         return {};
-    const qsizetype directory = bytes.unsignedAt(4, 4);
-    if (!bytes.has(directory, 2))
-        return {};
-    const int entries = int(bytes.unsignedAt(directory, 2));
-    std::optional<double> x, y;
-    int unit = 2; // inches when the tag is missing
-    for (int i = 0; i < entries; ++i) {
-        const qsizetype entry = directory + 2 + 12 * qsizetype(i);
-        if (!bytes.has(entry, 12))
-            return {};
-        const uint32_t tag = bytes.unsignedAt(entry, 2);
-        const uint32_t type = bytes.unsignedAt(entry + 2, 2);
-        const auto number = [&]() -> std::optional<double> {
-            switch (type) {
-            case 3: // short, in the entry itself
-                return double(bytes.unsignedAt(entry + 8, 2));
-            case 4: // long
-                return double(bytes.unsignedAt(entry + 8, 4));
-            case 5: { // rational, at the offset the entry gives
-                const qsizetype offset = bytes.unsignedAt(entry + 8, 4);
-                if (!bytes.has(offset, 8))
-                    return {};
-                const uint32_t denominator = bytes.unsignedAt(offset + 4, 4);
-                if (denominator == 0)
-                    return {};
-                return double(bytes.unsignedAt(offset, 4)) / denominator;
-            }
-            default:
-                return {};
-            }
-        };
-        if (tag == 282)
-            x = number();
-        else if (tag == 283)
-            y = number();
-        else if (tag == 296) {
-            // Only the two units that state a resolution count; any other value, however large,
-            // states none.
-            const double stated = number().value_or(0);
-            unit = stated == 2 || stated == 3 ? int(stated) : 0;
-        }
-    }
+    const std::optional<double> x = statedNumber(tiff.get(), TIFFTAG_XRESOLUTION);
+    const std::optional<double> y = statedNumber(tiff.get(), TIFFTAG_YRESOLUTION);
     if (!x || !y)
         return {};
-    if (unit == 2)
+    // Inches when the tag is missing. Only the two units that state a resolution count; any
+    // other value, however large, or one that cannot be read states none.
+    const bool unitStated = TIFFFindField(tiff.get(), TIFFTAG_RESOLUTIONUNIT, TIFF_ANY);
+    const double unit = unitStated ? statedNumber(tiff.get(), TIFFTAG_RESOLUTIONUNIT).value_or(0)
+                                   : double(RESUNIT_INCH);
+    if (unit == RESUNIT_INCH)
         return density(*x, *y, 1);
-    if (unit == 3)
+    if (unit == RESUNIT_CENTIMETER)
         return density(*x, *y, 1 / kInchesPerCentimetre);
-    return {}; // unit 1: no absolute resolution
+    return {}; // no unit: no absolute resolution
 }
 
 std::optional<QSizeF> jpegDensity(const QByteArray &data)

@@ -187,7 +187,8 @@ Picture checkerboard(double squareWidth, double width, double height, const QCol
                      const QColor &second)
 {
     if (!std::isfinite(squareWidth) || !(squareWidth > 0)) {
-        platform::logMessage(QStringLiteral("Checkerboard square width must be positive"));
+        qCWarning(platform::lcToolkit).noquote()
+            << QStringLiteral("Checkerboard square width must be positive");
         return {};
     }
     Picture board = Picture::canvas(QSizeF(width, height));

@@ -124,10 +124,10 @@ QList<QImage> readBitmaps(const QString &path)
     const auto overBudget = [&](qint64 bytes) {
         if (held + bytes <= kMaxDecodedBytes)
             return false;
-        platform::logMessage(
-            QStringLiteral("%1: its pictures together are too large; read the first %2")
-                .arg(path)
-                .arg(images.size()));
+        qCWarning(platform::lcToolkit).noquote()
+            << QStringLiteral("%1: its pictures together are too large; read the first %2")
+                   .arg(path)
+                   .arg(images.size());
         return true;
     };
     for (int i = 0; i < kMaxBitmaps; ++i) {

@@ -4,6 +4,7 @@
 #include "toolkit/GifEncoder.h"
 #include "toolkit/Jpeg2000.h"
 #include "toolkit/JpegEncoder.h"
+#include "toolkit/PictureOps.h"
 #include "toolkit/PngEncoder.h"
 
 #include <QBuffer>
@@ -13,23 +14,6 @@
 #include <cmath>
 
 namespace toolkit {
-
-bool hasTransparency(const QImage &image)
-{
-    if (!image.hasAlphaChannel())
-        return false;
-    const QImage argb = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const int width = argb.width();
-    for (int y = 0; y < argb.height(); ++y) {
-        const auto *row = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
-        QRgb all = 0xff000000u;
-        for (int x = 0; x < width; ++x)
-            all &= row[x];
-        if (qAlpha(all) != 255)
-            return true;
-    }
-    return false;
-}
 
 namespace {
 
@@ -195,9 +179,9 @@ platform::WriteResult writeImageFile(const Picture &picture, const QString &path
         return platform::writeWholeFile(path, data);
     }();
     if (!result)
-        platform::logMessage(
-            QStringLiteral("Could not write %1: %2")
-                .arg(shownPath.isEmpty() ? path : shownPath, platform::describe(result)));
+        qCWarning(platform::lcToolkit).noquote()
+            << QStringLiteral("Could not write %1: %2")
+                   .arg(shownPath.isEmpty() ? path : shownPath, platform::describe(result));
     return result;
 }
 

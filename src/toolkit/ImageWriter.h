@@ -19,9 +19,6 @@ std::optional<ImageFormat> formatForCode(qint64 code);
 // "bmp", "gif", "jpg", "jp2", "png", "tif".
 QString extensionForFormat(ImageFormat format);
 
-// True when any pixel is not fully opaque (an alpha channel alone is not enough).
-bool hasTransparency(const QImage &image);
-
 // The JPEG quality for a factor: factor x 100, rounded (0.95 gives 95), within 0..100.
 int jpegQuality(double factor);
 

@@ -1,8 +1,8 @@
 #include "toolkit/Jpeg2000.h"
 
 #include "platform/Log.h"
-#include "toolkit/ImageWriter.h"
 #include "toolkit/PictureLimits.h"
+#include "toolkit/PictureOps.h"
 #include "toolkit/WorkerPool.h"
 
 #include <openjpeg.h>
@@ -105,7 +105,8 @@ Stream makeStream(Buffer *buffer, bool input)
 
 void logError(const char *message, void *)
 {
-    platform::logMessage(QLatin1String("JPEG 2000: ") + QString::fromUtf8(message).trimmed());
+    qCWarning(platform::lcToolkit).noquote()
+        << QLatin1String("JPEG 2000: ") + QString::fromUtf8(message).trimmed();
 }
 
 void ignoreMessage(const char *, void *) { }

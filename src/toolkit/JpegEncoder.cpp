@@ -195,7 +195,8 @@ QByteArray encodeJpeg(const QImage &source, int quality)
     static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "rows are handed over as BGRX bytes");
     if (source.isNull() || source.width() > JPEG_MAX_DIMENSION
         || source.height() > JPEG_MAX_DIMENSION) {
-        platform::logMessage(QStringLiteral("JPEG: no picture, or one too large for the format"));
+        qCWarning(platform::lcToolkit).noquote()
+            << QStringLiteral("JPEG: no picture, or one too large for the format");
         return {};
     }
     const QImage image = source.format() == QImage::Format_RGB32
@@ -210,25 +211,28 @@ QByteArray encodeJpeg(const QImage &source, int quality)
              [&](int part) { compressStrip(image, quality, strips[size_t(part)]); });
     for (const Strip &strip : strips) {
         if (strip.file.isEmpty()) {
-            platform::logMessage(QLatin1String("JPEG: ") + QLatin1String(strip.error));
+            qCWarning(platform::lcToolkit).noquote()
+                << QLatin1String("JPEG: ") + QLatin1String(strip.error);
             return {};
         }
     }
     if (strips.size() == 1)
         return strips.front().file;
     if (!codedAlike(strips)) {
-        platform::logMessage(
-            QStringLiteral("JPEG: the strips are coded with tables of their own; encoding the "
-                           "picture in one piece"));
+        qCWarning(platform::lcToolkit).noquote()
+            << QStringLiteral("JPEG: the strips are coded with tables of their own; encoding the "
+                              "picture in one piece");
         Strip whole {0, image.height(), {}, {}};
         compressStrip(image, quality, whole);
         if (whole.file.isEmpty())
-            platform::logMessage(QLatin1String("JPEG: ") + QLatin1String(whole.error));
+            qCWarning(platform::lcToolkit).noquote()
+                << QLatin1String("JPEG: ") + QLatin1String(whole.error);
         return whole.file;
     }
     const QByteArray joined = joinStrips(strips, image.height(), mcusAStrip);
     if (joined.isEmpty())
-        platform::logMessage(QStringLiteral("JPEG: unexpected markers in the encoded strips"));
+        qCWarning(platform::lcToolkit).noquote()
+            << QStringLiteral("JPEG: unexpected markers in the encoded strips");
     return joined;
 }
 

@@ -242,7 +242,7 @@ Picture outerShadow(const Picture &picture, float radius, const QColor &color, Q
     if (picture.isNull())
         return {};
     if (!std::isfinite(radius)) {
-        platform::logMessage(QStringLiteral("Shadow radius is not a number"));
+        qCWarning(platform::lcToolkit).noquote() << QStringLiteral("Shadow radius is not a number");
         return {};
     }
     const float margin = shadowMargin(radius);

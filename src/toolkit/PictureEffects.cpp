@@ -80,7 +80,7 @@ bool copyPixels(Picture &result, const QImage &pixels)
 Picture borderPicture(const Picture &picture, double xBorder, double yBorder, const QColor &color)
 {
     if (picture.isNull()) {
-        platform::logMessage(QStringLiteral("Invalid Image"));
+        qCWarning(platform::lcToolkit).noquote() << QStringLiteral("Invalid Image");
         return {};
     }
     Picture result = blankPicture(
@@ -98,7 +98,8 @@ bool drawWatermark(Picture &picture, const QString &text, QPointF margins, const
                    const QFont &font, qint64 corner)
 {
     if (corner < 1 || corner > 4) {
-        platform::logMessage(QStringLiteral("Watermark corner %1 is not 1 to 4").arg(corner));
+        qCWarning(platform::lcToolkit).noquote()
+            << QStringLiteral("Watermark corner %1 is not 1 to 4").arg(corner);
         return false;
     }
     const QSizeF textSize = measureText(text, font);
@@ -169,7 +170,7 @@ Picture overlayOnFilePicture(const QString &path, const Picture &base, const Pic
 {
     const Picture picture = pictureOfFile(path);
     if (picture.isNull()) {
-        platform::logMessage(QStringLiteral("No picture in %1").arg(path));
+        qCWarning(platform::lcToolkit).noquote() << QStringLiteral("No picture in %1").arg(path);
         return {};
     }
     return overlayBasePart(picture, base, overlay, point);

@@ -26,8 +26,8 @@ QImage allocatePixels(QSize pixels)
     const QString size
         = QString::number(pixels.width()) + QLatin1String(" x ") + QString::number(pixels.height());
     if (!pixelsWithinLimits(pixels)) {
-        platform::logMessage(QLatin1String("Picture of ") + size
-                             + QLatin1String(" pixels is too large to allocate"));
+        qCWarning(platform::lcToolkit).noquote() << QLatin1String("Picture of ") + size
+                + QLatin1String(" pixels is too large to allocate");
         return {};
     }
     // Pictures of a screen's size are made for every shot and preview: their buffers are kept.
@@ -35,8 +35,8 @@ QImage allocatePixels(QSize pixels)
         ? platform::FramePool::shared().frame(pixels)
         : QImage(pixels, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
-        platform::logMessage(QLatin1String("Out of memory for a picture of ") + size
-                             + QLatin1String(" pixels"));
+        qCWarning(platform::lcToolkit).noquote()
+            << QLatin1String("Out of memory for a picture of ") + size + QLatin1String(" pixels");
     return image;
 }
 

@@ -17,4 +17,7 @@ Picture solidCanvas(QSizeF size, const QColor &color);
 // overlay's bottom-left corner at the point; what falls outside the base is cut off.
 Picture overlayPicture(const Picture &base, const Picture &overlay, QPointF point);
 
+// True when any pixel is not fully opaque (an alpha channel alone is not enough).
+bool hasTransparency(const QImage &image);
+
 } // namespace toolkit

@@ -226,7 +226,8 @@ QByteArray encodePng(const QImage &source, bool withAlpha)
     qsizetype total = 6;
     for (const Band &band : bands) {
         if (!band.ok) {
-            platform::logMessage(QStringLiteral("PNG: could not compress the pixels"));
+            qCWarning(platform::lcToolkit).noquote()
+                << QStringLiteral("PNG: could not compress the pixels");
             return {};
         }
         total += qsizetype(band.deflated.size());

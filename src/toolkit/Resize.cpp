@@ -95,12 +95,12 @@ QSizeF sizeForLongerSide(QSizeF size, double length)
 Picture resizeToLongerSide(Picture &picture, double length)
 {
     if (picture.isNull()) {
-        platform::logMessage(QStringLiteral("Invalid Image"));
+        qCWarning(platform::lcToolkit).noquote() << QStringLiteral("Invalid Image");
         return {};
     }
     const QSizeF size = sizeForLongerSide(picture.size, length);
     if (size.isEmpty()) {
-        platform::logMessage(QStringLiteral("Invalid length for a resize"));
+        qCWarning(platform::lcToolkit).noquote() << QStringLiteral("Invalid length for a resize");
         return {};
     }
     return resizeToSize(picture, size);
@@ -109,7 +109,7 @@ Picture resizeToLongerSide(Picture &picture, double length)
 Picture resizeToSize(Picture &picture, QSizeF size)
 {
     if (picture.isNull()) {
-        platform::logMessage(QStringLiteral("Invalid Image"));
+        qCWarning(platform::lcToolkit).noquote() << QStringLiteral("Invalid Image");
         return {};
     }
     Picture result = drawnAtSize(picture, size);
@@ -121,7 +121,7 @@ Picture resizeToSize(Picture &picture, QSizeF size)
 Picture rescale(const Picture &picture, double scale, qint64 flag)
 {
     if (picture.isNull()) {
-        platform::logMessage(QStringLiteral("Invalid Image"));
+        qCWarning(platform::lcToolkit).noquote() << QStringLiteral("Invalid Image");
         return {};
     }
     const QSizeF size(picture.size.width() * scale, picture.size.height() * scale);
@@ -141,7 +141,8 @@ Picture rescale(const Picture &picture, double scale, qint64 flag)
         return result;
     const QImage flattened = throughJpeg(result.image);
     if (flattened.isNull()) {
-        platform::logMessage(QStringLiteral("Could not encode a picture as JPEG"));
+        qCWarning(platform::lcToolkit).noquote()
+            << QStringLiteral("Could not encode a picture as JPEG");
         return {};
     }
     result.image = flattened;

@@ -35,8 +35,9 @@ public:
         const int result = ca_context_play(m_context.get(), 0, CA_PROP_MEDIA_FILENAME,
                                            QFile::encodeName(filePath).constData(), nullptr);
         if (result != CA_SUCCESS) {
-            platform::logMessage(QStringLiteral("sound not played: %1 (%2)")
-                                     .arg(filePath, QString::fromUtf8(ca_strerror(result))));
+            qCWarning(platform::lcToolkit).noquote()
+                << QStringLiteral("sound not played: %1 (%2)")
+                       .arg(filePath, QString::fromUtf8(ca_strerror(result)));
             return false;
         }
         return true;
@@ -48,8 +49,8 @@ private:
         ca_context *context = nullptr;
         const int result = ca_context_create(&context);
         if (result != CA_SUCCESS) {
-            platform::logMessage(
-                QStringLiteral("no sound: %1").arg(QString::fromUtf8(ca_strerror(result))));
+            qCWarning(platform::lcToolkit).noquote()
+                << QStringLiteral("no sound: %1").arg(QString::fromUtf8(ca_strerror(result)));
             return false;
         }
         m_context.reset(context);
@@ -90,13 +91,14 @@ SoundOutput &systemSoundOutput()
 bool playSoundFile(const QString &path, const QString &lookedFor, SoundOutput &output)
 {
     if (path.isEmpty() || !QFileInfo(path).isFile()) {
-        platform::logMessage(
-            QStringLiteral("error, file not found: %1").arg(path.isEmpty() ? lookedFor : path));
+        qCWarning(platform::lcToolkit).noquote()
+            << QStringLiteral("error, file not found: %1").arg(path.isEmpty() ? lookedFor : path);
         return false;
     }
     const QString file = fileOnDisk(path);
     if (file.isEmpty())
-        platform::logMessage(QStringLiteral("sound not played: %1 cannot be read").arg(path));
+        qCWarning(platform::lcToolkit).noquote()
+            << QStringLiteral("sound not played: %1 cannot be read").arg(path);
     else
         output.play(file);
     return true;
@@ -107,8 +109,8 @@ QString getRandomNum(qint64 count)
     if (count < 1)
         return {};
     if (count > kMaxBuiltTextLength) {
-        platform::logMessage(
-            QStringLiteral("getRandomNum: %1 digits are too many to make").arg(count));
+        qCWarning(platform::lcToolkit).noquote()
+            << QStringLiteral("getRandomNum: %1 digits are too many to make").arg(count);
         return {};
     }
     QString digits(count, Qt::Uninitialized);
@@ -126,9 +128,10 @@ qint64 genRandom(qint64 lowest, qint64 bound)
         ? std::numeric_limits<qint64>::min()
         : qint64(std::min<quint64>(magnitude - 1, std::numeric_limits<qint32>::max()));
     if (lowest > highest) {
-        platform::logMessage(QStringLiteral("genRandom: no number from %1 below %2 can be drawn")
-                                 .arg(lowest)
-                                 .arg(bound));
+        qCWarning(platform::lcToolkit).noquote()
+            << QStringLiteral("genRandom: no number from %1 below %2 can be drawn")
+                   .arg(lowest)
+                   .arg(bound);
         return lowest;
     }
     for (;;) {

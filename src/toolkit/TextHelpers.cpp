@@ -23,9 +23,10 @@ bool fitsBuiltText(qint64 length, const char *operation)
 {
     if (length <= kMaxBuiltTextLength)
         return true;
-    platform::logMessage(QStringLiteral("%1: a text of %2 characters is too long to build")
-                             .arg(QLatin1String(operation))
-                             .arg(length));
+    qCWarning(platform::lcToolkit).noquote()
+        << QStringLiteral("%1: a text of %2 characters is too long to build")
+               .arg(QLatin1String(operation))
+               .arg(length);
     return false;
 }
 
@@ -216,9 +217,10 @@ bool validateURl2(const QString &text)
 void editMutableArray(QVariantList &list, qint64 index, const QVariant &object)
 {
     if (index < 0 || index >= list.size()) {
-        platform::logMessage(QStringLiteral("editMutableArray: no element %1 in a list of %2")
-                                 .arg(index)
-                                 .arg(list.size()));
+        qCWarning(platform::lcToolkit).noquote()
+            << QStringLiteral("editMutableArray: no element %1 in a list of %2")
+                   .arg(index)
+                   .arg(list.size());
         return;
     }
     list[index] = object;

@@ -74,10 +74,11 @@ WorkerPool::WorkerPool(int threads, const ThreadStart &startThread)
         try {
             m_threads.push_back(start([this] { serve(); }));
         } catch (const std::system_error &error) {
-            platform::logMessage(QStringLiteral("only %1 of %2 worker threads could be started: %3")
-                                     .arg(i)
-                                     .arg(threads)
-                                     .arg(QString::fromLocal8Bit(error.what())));
+            qCWarning(platform::lcToolkit).noquote()
+                << QStringLiteral("only %1 of %2 worker threads could be started: %3")
+                       .arg(i)
+                       .arg(threads)
+                       .arg(QString::fromLocal8Bit(error.what()));
             break;
         }
     }
@@ -146,11 +147,12 @@ bool WorkerPool::start(std::function<void()> task)
                                try {
                                    task();
                                } catch (const std::exception &error) {
-                                   platform::logMessage(
-                                       QStringLiteral("a background task failed: %1")
-                                           .arg(QString::fromLocal8Bit(error.what())));
+                                   qCWarning(platform::lcToolkit).noquote()
+                                       << QStringLiteral("a background task failed: %1")
+                                              .arg(QString::fromLocal8Bit(error.what()));
                                } catch (...) {
-                                   platform::logMessage(QStringLiteral("a background task failed"));
+                                   qCWarning(platform::lcToolkit).noquote()
+                                       << QStringLiteral("a background task failed");
                                }
                            },
                            nullptr});

@@ -172,9 +172,9 @@ void AppDelegate::FileExport1()
         if (stored >= 0 && stored < exportFormats)
             formatSelection = stored;
         else
-            platform::logMessage(
-                QStringLiteral("The stored export format \"%1\" names no format; PNG is used")
-                    .arg(formatSlot));
+            qCWarning(platform::lcCapture).noquote()
+                << QStringLiteral("The stored export format \"%1\" names no format; PNG is used")
+                       .arg(formatSlot);
     }
     exportPopup3->setCurrentIndex(int(formatSelection));
 

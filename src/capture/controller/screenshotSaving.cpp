@@ -91,7 +91,8 @@ void showShotFailure(AppDelegate &c, const QString &messageKey)
 void reportShotFailure(AppDelegate &c, const QString &path, const QString &why,
                        const QString &messageKey = QStringLiteral("statusMessageShotNotSaved"))
 {
-    platform::logMessage(QStringLiteral("The screenshot was not saved as %1: %2").arg(path, why));
+    qCWarning(platform::lcCapture).noquote()
+        << QStringLiteral("The screenshot was not saved as %1: %2").arg(path, why);
     showShotFailure(c, messageKey);
 }
 

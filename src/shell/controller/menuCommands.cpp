@@ -64,7 +64,8 @@ void AppDelegate::loadsettingsApp(QObject *)
     if (!isWindowOpen)
         return;
     if (!fileExists(filePath6())) {
-        platform::logMessage(QStringLiteral("no saved settings to load in %1").arg(filePath6()));
+        qCWarning(platform::lcShell).noquote()
+            << QStringLiteral("no saved settings to load in %1").arg(filePath6());
         return;
     }
     loadSettings();
@@ -264,7 +265,8 @@ void answerHelpQuestion(AppDelegate &d, qint64 returnCode, const QUrl &page)
         if (d.openWebAddress)
             d.openWebAddress(page);
         else if (!QDesktopServices::openUrl(page))
-            platform::logMessage(QStringLiteral("no web browser opened %1").arg(page.toString()));
+            qCWarning(platform::lcShell).noquote()
+                << QStringLiteral("no web browser opened %1").arg(page.toString());
         d.loadMenuStatus();
     } else if (returnCode == secondButton) {
         d.loadMenuStatus();

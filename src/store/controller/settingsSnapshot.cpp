@@ -133,7 +133,7 @@ void AppDelegate::saveSettings()
                                         archived(colorButton1c), archived(colorButton1d)};
     if (!store::writeSnapshot(filePath6(), store::readControls(*this), colors)) {
         // Not saved: no message that says it was.
-        platform::logMessage(QStringLiteral("the settings were not saved"));
+        qCWarning(platform::lcStore).noquote() << QStringLiteral("the settings were not saved");
         loadMenuStatus();
         return;
     }

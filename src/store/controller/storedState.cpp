@@ -17,8 +17,8 @@ void AppDelegate::screenOptions(bool)
     appName = shell::bundleInfoValue(QStringLiteral("CFBundleExecutable"));
     if (appName.isEmpty()) {
         appName = QCoreApplication::applicationName();
-        platform::logMessage(
-            QStringLiteral("the bundle names no executable; using \"%1\"").arg(appName));
+        qCWarning(platform::lcStore).noquote()
+            << QStringLiteral("the bundle names no executable; using \"%1\"").arg(appName);
     }
     createAppFolder();
 

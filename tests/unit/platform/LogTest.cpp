@@ -1,12 +1,15 @@
 #include "platform/Log.h"
 
 #include <QFile>
+#include <QLoggingCategory>
 #include <QTemporaryFile>
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 namespace {
+
+Q_LOGGING_CATEGORY(otherArea, "pointershotlike.area")
 
 // Captures what is written to standard error while it lives.
 class StandardErrorCapture
@@ -46,12 +49,57 @@ private:
 TEST(Log, WritesOneLineWithTheApplicationsName)
 {
     StandardErrorCapture capture;
-    platform::logMessage(QStringLiteral("Invalid Image"));
-    platform::logMessage(QStringLiteral("Unable to move file: /tmp/\u00e4 %1"));
+    qCWarning(platform::lcToolkit).noquote() << QStringLiteral("Invalid Image");
+    qCInfo(platform::lcStore).noquote() << QStringLiteral("Unable to move file: /tmp/\u00e4 %1");
     EXPECT_EQ(capture.text(),
               QStringLiteral("PointerShot: Invalid Image\n"
                              "PointerShot: Unable to move file: /tmp/\u00e4 %1\n")
                   .toUtf8());
+}
+
+// Every subsystem's warnings and notes reach the log; its debug messages only when a rule asks,
+// and a rule silences a category, or all of them, without touching the others.
+TEST(Log, CategoriesAndRulesChooseWhatIsWritten)
+{
+    const struct
+    {
+        const char *what;
+        const char *rules;
+        QByteArray expected;
+    } cases[] = {
+        {"default", "",
+         "PointerShot: platform warning\nPointerShot: toolkit info\nPointerShot: store warning\n"
+         "PointerShot: capture info\nPointerShot: shell warning\n"},
+        {"debug on", "pointershot.shell.debug=true",
+         "PointerShot: platform warning\nPointerShot: toolkit info\nPointerShot: store warning\n"
+         "PointerShot: capture info\nPointerShot: shell warning\nPointerShot: shell debug\n"},
+        {"one silenced", "pointershot.store=false",
+         "PointerShot: platform warning\nPointerShot: toolkit info\nPointerShot: capture info\n"
+         "PointerShot: shell warning\n"},
+        {"all silenced", "pointershot.*=false", ""},
+    };
+    for (const auto &c : cases) {
+        QLoggingCategory::setFilterRules(QString::fromLatin1(c.rules));
+        StandardErrorCapture capture;
+        qCWarning(platform::lcPlatform, "platform warning");
+        qCInfo(platform::lcToolkit, "toolkit info");
+        qCWarning(platform::lcStore, "store warning");
+        qCDebug(platform::lcStore, "store debug");
+        qCInfo(platform::lcCapture, "capture info");
+        qCWarning(platform::lcShell, "shell warning");
+        qCDebug(platform::lcShell, "shell debug");
+        EXPECT_EQ(capture.text(), c.expected) << c.what;
+    }
+    QLoggingCategory::setFilterRules(QString());
+}
+
+// Messages of other categories keep Qt's own handling: none of them gets the prefix.
+TEST(Log, OtherCategoriesAreNotTheApplicationsLines)
+{
+    StandardErrorCapture capture;
+    qWarning("a default message");
+    qCWarning(otherArea, "another library's message");
+    EXPECT_EQ(capture.text().indexOf("PointerShot: "), -1) << capture.text().constData();
 }
 
 } // namespace

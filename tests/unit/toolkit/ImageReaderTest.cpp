@@ -274,3 +274,84 @@ TEST(ImageDensity, aFileCutShortStatesNothingElse)
     EXPECT_FALSE(statedDensity(QByteArray("BM")));
     EXPECT_FALSE(statedDensity(QByteArray()));
 }
+
+namespace {
+
+// One tag of a little-endian TIFF directory: a short or long in the entry, or a rational.
+struct TiffTag
+{
+    uint16_t tag;
+    uint16_t type; // 3 short, 4 long, 5 rational
+    uint32_t numerator;
+    uint32_t denominator = 1;
+};
+
+void appendLittle(QByteArray &bytes, uint32_t value, int length)
+{
+    for (int i = 0; i < length; ++i)
+        bytes.append(char((value >> (8 * i)) & 0xff));
+}
+
+// A TIFF header and a first directory of the tags, the rationals behind it.
+QByteArray tiffWithTags(const QList<TiffTag> &tags)
+{
+    QByteArray bytes("II*\0", 4);
+    appendLittle(bytes, 8, 4);
+    appendLittle(bytes, uint32_t(tags.size()), 2);
+    uint32_t rationalAt = 8 + 2 + 12 * uint32_t(tags.size()) + 4;
+    QByteArray rationals;
+    for (const TiffTag &t : tags) {
+        appendLittle(bytes, t.tag, 2);
+        appendLittle(bytes, t.type, 2);
+        appendLittle(bytes, 1, 4);
+        if (t.type == 5) {
+            appendLittle(bytes, rationalAt, 4);
+            appendLittle(rationals, t.numerator, 4);
+            appendLittle(rationals, t.denominator, 4);
+            rationalAt += 8;
+        } else {
+            appendLittle(bytes, t.numerator, t.type == 3 ? 2 : 4);
+            if (t.type == 3)
+                appendLittle(bytes, 0, 2);
+        }
+    }
+    appendLittle(bytes, 0, 4); // no next directory
+    return bytes + rationals;
+}
+
+} // namespace
+
+// The resolution tags count as the directory states them: the unit inches when it is missing,
+// centimetres when it is 3, no density for any other unit, a zero denominator or another type.
+TEST(ImageDensity, tiffUnitsAndTypesFollowTheirRules)
+{
+    const TiffTag x300 {282, 5, 300}, y150 {283, 5, 150};
+    const struct
+    {
+        const char *what;
+        QList<TiffTag> tags;
+        std::optional<QSizeF> density;
+    } cases[] = {
+        {"no unit: inches", {x300, y150}, QSizeF(300, 150)},
+        {"inches", {x300, y150, {296, 3, 2}}, QSizeF(300, 150)},
+        {"centimetres", {{282, 5, 11811, 100}, {283, 5, 40}, {296, 3, 3}}, QSizeF(300, 101.6)},
+        {"no absolute unit", {x300, y150, {296, 3, 1}}, std::nullopt},
+        {"unit out of range", {x300, y150, {296, 3, 7}}, std::nullopt},
+        {"unit as a long", {x300, y150, {296, 4, 3}}, QSizeF(762, 381)},
+        {"unit as a rational 2/1", {x300, y150, {296, 5, 4, 2}}, QSizeF(300, 150)},
+        {"unit a huge rational", {x300, y150, {296, 5, 0xffffffffu, 1}}, std::nullopt},
+        {"unit with a zero denominator", {x300, y150, {296, 5, 2, 0}}, std::nullopt},
+        {"resolutions as short and long", {{282, 3, 96}, {283, 4, 72}}, QSizeF(96, 72)},
+        {"zero denominator", {{282, 5, 300, 0}, y150}, std::nullopt},
+        {"resolution as a byte", {{282, 1, 300}, y150}, std::nullopt},
+        {"no vertical resolution", {x300, {296, 3, 2}}, std::nullopt},
+    };
+    for (const auto &c : cases) {
+        const std::optional<QSizeF> found = statedDensity(tiffWithTags(c.tags));
+        ASSERT_EQ(bool(found), bool(c.density)) << c.what;
+        if (found) {
+            EXPECT_FLOAT_EQ(float(found->width()), float(c.density->width())) << c.what;
+            EXPECT_FLOAT_EQ(float(found->height()), float(c.density->height())) << c.what;
+        }
+    }
+}
