@@ -14,6 +14,9 @@
 #include <QUuid>
 #include <QVariantList>
 
+#include <iterator>
+#include <optional>
+
 namespace store {
 
 namespace {
@@ -28,43 +31,82 @@ QString zeroAsEmpty(const QString &text)
     return text == QLatin1String("0") ? QString() : text;
 }
 
-// Reads one position of the texts; false when it had to keep its default.
-class TextReader
+using enum SnapshotKind;
+using V = SnapshotValues;
+
+constexpr SnapshotSlot number(int position, SnapshotKind kind, int V::*member, int byDefault = 0)
 {
-public:
-    explicit TextReader(const QVariantList &texts) : texts(texts) { }
+    return {position, kind, member, nullptr, byDefault, nullptr};
+}
 
-    bool intact = true;
+constexpr SnapshotSlot text(int position, SnapshotKind kind, QString V::*member,
+                            const char *byDefault = "")
+{
+    return {position, kind, nullptr, member, 0, byDefault};
+}
 
-    void readInt(int position, int &into)
-    {
-        if (const QString *text = at(position))
-            into = leadingInt(*text);
-    }
-    void readText(int position, QString &into)
-    {
-        if (const QString *text = at(position))
-            into = *text;
-    }
-    void readTextZeroEmpty(int position, QString &into)
-    {
-        if (const QString *text = at(position))
-            into = zeroAsEmpty(*text);
-    }
+constexpr SnapshotSlot filler(int position)
+{
+    return {position, Filler, nullptr, nullptr, 0, nullptr};
+}
 
-private:
-    const QString *at(int position)
-    {
-        if (position >= texts.size() || texts.at(position).typeId() != QMetaType::QString) {
-            intact = false;
-            return nullptr;
-        }
-        current = texts.at(position).toString();
-        return &current;
-    }
-    const QVariantList &texts;
-    QString current;
+constexpr SnapshotSlot slotTable[] = {
+    number(0, State, &V::mouseState),
+    number(1, Index, &V::cursorIndex),
+    number(2, State, &V::glowState),
+    number(3, Index, &V::glowIndex),
+    text(4, ZeroForEmptyText, &V::glowSize, "24"),
+    text(5, ZeroForEmptyText, &V::outlineWidth, "0.0"),
+    number(6, Index, &V::formatIndex),
+    number(7, Index, &V::qualityIndex),
+    text(8, ZeroForEmptyText, &V::baseName, "0"),
+    number(9, State, &V::writeState),
+    number(10, WrittenOnly, &V::presetIndex),
+    number(11, Index, &V::cornerIndex),
+    text(12, Text, &V::xOffset),
+    text(13, Text, &V::yOffset),
+    text(14, ZeroForEmptyText, &V::clipWidth),
+    text(15, ZeroForEmptyText, &V::clipHeight),
+    number(16, State, &V::clipState),
+    number(17, Index, &V::scaleIndex),
+    number(18, State, &V::delayState),
+    number(19, Index, &V::delayIndex, 4),
+    number(20, State, &V::overrideState),
+    text(21, ZeroForEmptyText, &V::pointX),
+    text(22, ZeroForEmptyText, &V::pointY),
+    text(23, ZeroForEmptyText, &V::shadowSize, "0.0"),
+    filler(24),
+    filler(25),
+    filler(26),
+    filler(27),
+    filler(28),
 };
+
+constexpr bool rowsArePositions()
+{
+    for (int i = 0; i < int(std::size(slotTable)); ++i) {
+        if (slotTable[i].position != i)
+            return false;
+        const SnapshotKind kind = slotTable[i].kind;
+        const bool textKind = kind == Text || kind == ZeroForEmptyText;
+        if ((kind == Filler) != (!slotTable[i].number && !slotTable[i].text)
+            || (textKind != (slotTable[i].text != nullptr)))
+            return false;
+        if (kind == Filler && i <= snapshotFillerSource)
+            return false;
+    }
+    return true;
+}
+static_assert(std::size(slotTable) == 29 && rowsArePositions(),
+              "one row a position, in order, each with the member its kind needs");
+
+// The text at a position; none when the position is missing or not a text.
+std::optional<QString> textAt(const QVariantList &texts, int position)
+{
+    if (position >= texts.size() || texts.at(position).typeId() != QMetaType::QString)
+        return std::nullopt;
+    return texts.at(position).toString();
+}
 
 bool isSnapshotIntact(const QString &settingsFolder)
 {
@@ -84,20 +126,32 @@ bool writeSnapshotFiles(const QString &folder, const SnapshotValues &values,
 
 } // namespace
 
+SnapshotValues::SnapshotValues()
+{
+    for (const SnapshotSlot &slot : slotTable) {
+        if (slot.number)
+            this->*slot.number = slot.numberByDefault;
+        else if (slot.text)
+            this->*slot.text = QString::fromLatin1(slot.textByDefault);
+    }
+}
+
+std::span<const SnapshotSlot> snapshotSlots()
+{
+    return slotTable;
+}
+
 QStringList encodeSnapshot(const SnapshotValues &v)
 {
-    const auto number = [](int value) { return QString::number(value); };
-    QStringList texts {
-        number(v.mouseState),      number(v.cursorIndex),   number(v.glowState),
-        number(v.glowIndex),       emptyAsZero(v.glowSize), emptyAsZero(v.outlineWidth),
-        number(v.formatIndex),     number(v.qualityIndex),  emptyAsZero(v.baseName),
-        number(v.writeState),      number(v.presetIndex),   number(v.cornerIndex),
-        emptyAsZero(v.xOffset),    emptyAsZero(v.yOffset),  emptyAsZero(v.clipWidth),
-        emptyAsZero(v.clipHeight), number(v.clipState),     number(v.scaleIndex),
-        number(v.delayState),      number(v.delayIndex),    number(v.overrideState),
-        emptyAsZero(v.pointX),     emptyAsZero(v.pointY),   emptyAsZero(v.shadowSize)};
-    while (texts.size() < snapshotTextCount)
-        texts << texts.at(22);
+    QStringList texts;
+    for (const SnapshotSlot &slot : slotTable) {
+        if (slot.number)
+            texts << QString::number(v.*slot.number);
+        else if (slot.text)
+            texts << emptyAsZero(v.*slot.text);
+        else
+            texts << texts.at(snapshotFillerSource);
+    }
     return texts;
 }
 
@@ -110,32 +164,24 @@ void decodeSnapshot(const QVariant &root, DecodedSnapshot &into)
 {
     const QVariantList texts
         = root.typeId() == QMetaType::QVariantList ? root.toList() : QVariantList();
-    TextReader read(texts);
     SnapshotValues &v = into.values;
-    read.readInt(0, v.mouseState);
-    read.readInt(1, v.cursorIndex);
-    read.readInt(2, v.glowState);
-    read.readInt(3, v.glowIndex);
-    read.readTextZeroEmpty(4, v.glowSize);
-    read.readTextZeroEmpty(5, v.outlineWidth);
-    read.readInt(6, v.formatIndex);
-    read.readInt(7, v.qualityIndex);
-    read.readTextZeroEmpty(8, v.baseName);
-    read.readInt(9, v.writeState);
-    read.readInt(11, v.cornerIndex);
-    read.readText(12, v.xOffset);
-    read.readText(13, v.yOffset);
-    read.readTextZeroEmpty(14, v.clipWidth);
-    read.readTextZeroEmpty(15, v.clipHeight);
-    read.readInt(16, v.clipState);
-    read.readInt(17, v.scaleIndex);
-    read.readInt(18, v.delayState);
-    read.readInt(19, v.delayIndex);
-    read.readInt(20, v.overrideState);
-    read.readTextZeroEmpty(21, v.pointX);
-    read.readTextZeroEmpty(22, v.pointY);
-    read.readTextZeroEmpty(23, v.shadowSize);
-    into.valuesIntact = read.intact;
+    bool intact = true;
+    for (const SnapshotSlot &slot : slotTable) {
+        if (slot.kind == WrittenOnly || slot.kind == Filler)
+            continue;
+        const std::optional<QString> text = textAt(texts, slot.position);
+        if (!text) {
+            intact = false;
+            continue;
+        }
+        if (slot.number)
+            v.*slot.number = leadingInt(*text);
+        else if (slot.kind == ZeroForEmptyText)
+            v.*slot.text = zeroAsEmpty(*text);
+        else
+            v.*slot.text = *text;
+    }
+    into.valuesIntact = intact;
 }
 
 void decodeSnapshotColors(const QList<platform::ArchivedColor> &archived, DecodedSnapshot &into)

@@ -7,36 +7,68 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <span>
+
 // The saved state of the main window's screenshot controls: the folder "Settings" holding
 // "data1.xml" (a keyed archive of six colours) and "data2.xml" (an XML property list of 29
 // texts). This is the pure half: values in, files out, and back.
 namespace store {
 
+// A fresh value holds the defaults of the controls, taken from the slot table.
 struct SnapshotValues
 {
-    int mouseState = 0;
-    int cursorIndex = 0;
-    int glowState = 0;
-    int glowIndex = 0;
-    QString glowSize = QStringLiteral("24");
-    QString outlineWidth = QStringLiteral("0.0");
-    int formatIndex = 0;
-    int qualityIndex = 0;
-    QString baseName = QStringLiteral("0");
-    int writeState = 0;
-    int presetIndex = 0; // written, never restored
-    int cornerIndex = 0;
+    SnapshotValues();
+
+    int mouseState {};
+    int cursorIndex {};
+    int glowState {};
+    int glowIndex {};
+    QString glowSize;
+    QString outlineWidth;
+    int formatIndex {};
+    int qualityIndex {};
+    QString baseName;
+    int writeState {};
+    int presetIndex {}; // written, never restored
+    int cornerIndex {};
     QString xOffset, yOffset, clipWidth, clipHeight;
-    int clipState = 0;
-    int scaleIndex = 0;
-    int delayState = 0;
-    int delayIndex = 4;
-    int overrideState = 0;
+    int clipState {};
+    int scaleIndex {};
+    int delayState {};
+    int delayIndex {};
+    int overrideState {};
     QString pointX, pointY;
-    QString shadowSize = QStringLiteral("0.0");
+    QString shadowSize;
 
     friend bool operator==(const SnapshotValues &, const SnapshotValues &) = default;
 };
+
+// How a position of "data2.xml" is written and read back.
+enum class SnapshotKind {
+    State, // a switch: "0" off, "1" on
+    Index, // a pop-up's selected index in decimal
+    Text, // a text, empty written as "0"; read back as stored, so "0" stays "0"
+    ZeroForEmptyText, // a text, empty written as "0"; "0" reads back as the empty text
+    WrittenOnly, // a pop-up's selected index in decimal, never read back
+    Filler, // a copy of the text at snapshotFillerSource, never read back
+};
+
+// One position of "data2.xml"; row n of snapshotSlots() is position n.
+struct SnapshotSlot
+{
+    int position;
+    SnapshotKind kind;
+    int SnapshotValues::*number; // State, Index, WrittenOnly
+    QString SnapshotValues::*text; // Text, ZeroForEmptyText
+    int numberByDefault;
+    const char *textByDefault;
+};
+
+// The position the fillers copy.
+inline constexpr int snapshotFillerSource = 22;
+
+// The 29 positions, in order.
+std::span<const SnapshotSlot> snapshotSlots();
 
 // The four colour wells: glow fill, glow outline, clip colour, shadow colour.
 struct SnapshotColors
@@ -49,10 +81,7 @@ struct SnapshotColors
     friend bool operator==(const SnapshotColors &, const SnapshotColors &) = default;
 };
 
-inline constexpr int snapshotTextCount = 29;
-
-// The 29 texts of "data2.xml": states and indexes as decimal text, texts as they stand with an
-// empty text written as "0", positions 24 to 28 copies of position 22.
+// The 29 texts of "data2.xml", each as its slot says.
 QStringList encodeSnapshot(const SnapshotValues &values);
 // The six colours of "data1.xml": the four wells, then the glow fill twice more.
 QList<platform::ArchivedColor> encodeSnapshotColors(const SnapshotColors &colors);
@@ -65,9 +94,8 @@ struct DecodedSnapshot
     bool colorsIntact = true;
 };
 
-// Reads positions 0 to 23 but 10. For 4, 5, 8, 14, 15, 21, 22, 23 the text "0" gives the empty
-// text; 12 and 13 come back as stored. A position that is missing or not a text takes the
-// default of its control.
+// Reads the positions that are read back, each as its slot says. A position that is missing or
+// not a text takes the default of its control.
 void decodeSnapshot(const QVariant &root, DecodedSnapshot &into);
 void decodeSnapshotColors(const QList<platform::ArchivedColor> &archived, DecodedSnapshot &into);
 

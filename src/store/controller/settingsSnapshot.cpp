@@ -47,40 +47,73 @@ void setEditText(QComboBox *box, const QString &text)
 
 namespace store {
 
+namespace {
+
+// The control behind each position that has one, in position order: a switch, a pop-up (its
+// selected index, or the text of an editable one) or a field.
+struct SlotControl
+{
+    constexpr SlotControl(int position, QCheckBox *AppDelegate::*box) : position(position), box(box)
+    {
+    }
+    constexpr SlotControl(int position, QComboBox *AppDelegate::*popup)
+        : position(position), popup(popup)
+    {
+    }
+    constexpr SlotControl(int position, QLineEdit *AppDelegate::*field)
+        : position(position), field(field)
+    {
+    }
+
+    int position;
+    QCheckBox *AppDelegate::*box = nullptr;
+    QComboBox *AppDelegate::*popup = nullptr;
+    QLineEdit *AppDelegate::*field = nullptr;
+};
+
+using D = AppDelegate;
+constexpr SlotControl slotControls[] = {
+    {0, &D::mouseButton1},   {1, &D::cursorPButton1},   {2, &D::glowButton1},
+    {3, &D::glowPButton1},   {4, &D::sizeCombobox1a},   {5, &D::sizeCombobox1b},
+    {6, &D::formatPButton1}, {7, &D::compressPButton1}, {8, &D::fileField1},
+    {9, &D::writeButton1},   {10, &D::presetPButton1},  {11, &D::startPButton1},
+    {12, &D::pointField1a},  {13, &D::pointField1b},    {14, &D::sizeField1a},
+    {15, &D::sizeField1b},   {16, &D::clipButton1},     {17, &D::scalePButton1},
+    {18, &D::delayButton1},  {19, &D::delayPButton1},   {20, &D::overrideButton1},
+    {21, &D::xField1},       {22, &D::yField1},         {23, &D::sizeCombobox1c},
+};
+
+} // namespace
+
 // The controls' values as the snapshot stores them.
 static SnapshotValues readControls(const AppDelegate &c)
 {
     SnapshotValues v;
-    v.mouseState = stateOf(c.mouseButton1);
-    v.cursorIndex = c.cursorPButton1->currentIndex();
-    v.glowState = stateOf(c.glowButton1);
-    v.glowIndex = c.glowPButton1->currentIndex();
-    v.glowSize = c.sizeCombobox1a->currentText();
-    v.outlineWidth = c.sizeCombobox1b->currentText();
-    v.formatIndex = c.formatPButton1->currentIndex();
-    v.qualityIndex = c.compressPButton1->currentIndex();
-    v.baseName = c.fileField1->text();
-    v.writeState = stateOf(c.writeButton1);
-    v.presetIndex = c.presetPButton1->currentIndex();
-    v.cornerIndex = c.startPButton1->currentIndex();
-    v.xOffset = c.pointField1a->text();
-    v.yOffset = c.pointField1b->text();
-    v.clipWidth = c.sizeField1a->text();
-    v.clipHeight = c.sizeField1b->text();
-    v.clipState = stateOf(c.clipButton1);
-    v.scaleIndex = c.scalePButton1->currentIndex();
-    v.delayState = stateOf(c.delayButton1);
-    v.delayIndex = c.delayPButton1->currentIndex();
-    v.overrideState = stateOf(c.overrideButton1);
-    v.pointX = c.xField1->text();
-    v.pointY = c.yField1->text();
-    v.shadowSize = c.sizeCombobox1c->currentText();
+    for (const SlotControl &control : slotControls) {
+        const SnapshotSlot &slot = snapshotSlots()[control.position];
+        if (control.box)
+            v.*slot.number = stateOf(c.*control.box);
+        else if (control.field)
+            v.*slot.text = (c.*control.field)->text();
+        else if (slot.text)
+            v.*slot.text = (c.*control.popup)->currentText();
+        else
+            v.*slot.number = (c.*control.popup)->currentIndex();
+    }
     return v;
 }
 
+// The index to select in a pop-up: a folder cursor stored while only the built-in cursors are
+// listed selects "As it is".
+static int indexToSelect(const AppDelegate &c, const SlotControl &control, int stored)
+{
+    const bool folderCursorMissing = control.popup == &AppDelegate::cursorPButton1
+        && c.cursorPButton1->count() == builtInCursorCount && stored >= builtInCursorCount;
+    return folderCursorMissing ? 0 : stored;
+}
+
 // Puts values into the controls in the snapshot's order. Stored indexes outside a pop-up are
-// clamped to it; a folder cursor stored while only the built-in cursors are listed selects
-// "As it is".
+// clamped to it; the quality pop-up is usable for the formats that have a quality.
 static void applyControls(AppDelegate &c, const SnapshotValues &v, const SnapshotColors &colors)
 {
     c.colorButton1a->setColor(wellColor(colors.glowFill));
@@ -88,33 +121,24 @@ static void applyControls(AppDelegate &c, const SnapshotValues &v, const Snapsho
     c.colorButton1c->setColor(wellColor(colors.clip));
     c.colorButton1d->setColor(wellColor(colors.shadow));
 
-    c.mouseButton1->setChecked(v.mouseState != 0);
-    const bool folderCursorMissing
-        = c.cursorPButton1->count() == builtInCursorCount && v.cursorIndex >= builtInCursorCount;
-    selectClamped(c.cursorPButton1, folderCursorMissing ? 0 : v.cursorIndex);
-    c.glowButton1->setChecked(v.glowState != 0);
-    selectClamped(c.glowPButton1, v.glowIndex);
-    setEditText(c.sizeCombobox1a, v.glowSize);
-    setEditText(c.sizeCombobox1b, v.outlineWidth);
-    selectClamped(c.formatPButton1, v.formatIndex);
-    const int format = c.formatPButton1->currentIndex();
-    c.compressPButton1->setEnabled(format == 2 || format == 3);
-    selectClamped(c.compressPButton1, v.qualityIndex);
-    c.fileField1->setText(v.baseName);
-    c.writeButton1->setChecked(v.writeState != 0);
-    selectClamped(c.startPButton1, v.cornerIndex);
-    c.pointField1a->setText(v.xOffset);
-    c.pointField1b->setText(v.yOffset);
-    c.sizeField1a->setText(v.clipWidth);
-    c.sizeField1b->setText(v.clipHeight);
-    c.clipButton1->setChecked(v.clipState != 0);
-    selectClamped(c.scalePButton1, v.scaleIndex);
-    c.delayButton1->setChecked(v.delayState != 0);
-    selectClamped(c.delayPButton1, v.delayIndex);
-    c.overrideButton1->setChecked(v.overrideState != 0);
-    c.xField1->setText(v.pointX);
-    c.yField1->setText(v.pointY);
-    setEditText(c.sizeCombobox1c, v.shadowSize);
+    for (const SlotControl &control : slotControls) {
+        const SnapshotSlot &slot = snapshotSlots()[control.position];
+        if (slot.kind == SnapshotKind::WrittenOnly)
+            continue;
+        if (control.box) {
+            (c.*control.box)->setChecked(v.*slot.number != 0);
+        } else if (control.field) {
+            (c.*control.field)->setText(v.*slot.text);
+        } else if (slot.text) {
+            setEditText(c.*control.popup, v.*slot.text);
+        } else {
+            selectClamped(c.*control.popup, indexToSelect(c, control, v.*slot.number));
+        }
+        if (control.popup == &AppDelegate::formatPButton1) {
+            const int format = c.formatPButton1->currentIndex();
+            c.compressPButton1->setEnabled(format == 2 || format == 3);
+        }
+    }
 }
 
 // The blue settings message; the menu stays frozen until hideStatus1 runs.

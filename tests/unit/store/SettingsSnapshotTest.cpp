@@ -69,6 +69,50 @@ TEST(SnapshotTexts, EveryPositionInOrder)
     EXPECT_EQ(texts, expected);
 }
 
+// Whole snapshots against texts written out by hand: every position, empty texts as "0",
+// the filler positions repeating position 22.
+TEST(SnapshotTexts, KnownValuesGiveTheirTexts)
+{
+    SnapshotValues emptyTexts;
+    emptyTexts.mouseState = 1;
+    emptyTexts.cursorIndex = 2;
+    emptyTexts.glowState = 1;
+    emptyTexts.glowIndex = 3;
+    emptyTexts.glowSize = QString();
+    emptyTexts.outlineWidth = QString();
+    emptyTexts.formatIndex = 4;
+    emptyTexts.qualityIndex = 5;
+    emptyTexts.baseName = QString();
+    emptyTexts.writeState = 1;
+    emptyTexts.presetIndex = 6;
+    emptyTexts.cornerIndex = 7;
+    emptyTexts.clipState = 1;
+    emptyTexts.scaleIndex = 8;
+    emptyTexts.delayState = 1;
+    emptyTexts.delayIndex = 9;
+    emptyTexts.overrideState = 1;
+    emptyTexts.shadowSize = QString();
+
+    const struct
+    {
+        const char *name;
+        SnapshotValues values;
+        QStringList texts;
+    } cases[] = {
+        {"the defaults of the controls",
+         SnapshotValues(),
+         {"0", "0", "0", "0", "24", "0.0", "0", "0", "0",   "0", "0", "0", "0", "0", "0",
+          "0", "0", "0", "0", "4",  "0",   "0", "0", "0.0", "0", "0", "0", "0", "0"}},
+        {"every text empty", emptyTexts, {"1", "2", "1", "3", "0", "0", "4", "5", "0", "1",
+                                          "6", "7", "0", "0", "0", "0", "1", "8", "1", "9",
+                                          "1", "0", "0", "0", "0", "0", "0", "0", "0"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(encodeSnapshot(c.values), c.texts);
+    }
+}
+
 // Empty texts are written as "0"; on reading, "0" gives the empty text back except for the two
 // clip offsets, which keep "0".
 TEST(SnapshotTexts, ZeroAndEmptyAsymmetry)
@@ -361,6 +405,101 @@ TEST_F(SnapshotFolder, DamagedSnapshotsReadAsDefaultsAndAreKeptAside)
         EXPECT_EQ(storetest::fileBytes(root.filePath(aside.first()) + QStringLiteral("/data2.xml")),
                   original);
         EXPECT_TRUE(readSnapshot(settings).valuesIntact);
+    }
+}
+
+// A file of 29 texts written by hand: positions 0 to 23 come back but 10; "0" gives the empty
+// text except in the clip offsets; the fillers are not read, whatever they hold.
+TEST_F(SnapshotFolder, AHandWrittenFileRestoresEveryReadPosition)
+{
+    SnapshotValues zeros;
+    zeros.mouseState = 1;
+    zeros.cursorIndex = 16;
+    zeros.glowState = 1;
+    zeros.glowIndex = 5;
+    zeros.glowSize = QString();
+    zeros.outlineWidth = QString();
+    zeros.formatIndex = 3;
+    zeros.qualityIndex = 6;
+    zeros.baseName = QString();
+    zeros.writeState = 1;
+    zeros.cornerIndex = 2;
+    zeros.xOffset = QStringLiteral("0");
+    zeros.yOffset = QStringLiteral("0");
+    zeros.clipState = 1;
+    zeros.scaleIndex = 4;
+    zeros.delayState = 1;
+    zeros.delayIndex = 7;
+    zeros.overrideState = 1;
+    zeros.shadowSize = QString();
+
+    SnapshotValues texts;
+    texts.cursorIndex = 3;
+    texts.glowIndex = 2;
+    texts.glowSize = QStringLiteral("12");
+    texts.outlineWidth = QStringLiteral("1.5");
+    texts.formatIndex = 5;
+    texts.qualityIndex = 1;
+    texts.baseName = QStringLiteral("picture");
+    texts.cornerIndex = 3;
+    texts.xOffset = QStringLiteral("15");
+    texts.yOffset = QStringLiteral("25");
+    texts.clipWidth = QStringLiteral("640");
+    texts.clipHeight = QStringLiteral("480");
+    texts.scaleIndex = 2;
+    texts.delayIndex = 0;
+    texts.pointX = QStringLiteral("100.5");
+    texts.pointY = QStringLiteral("200");
+    texts.shadowSize = QStringLiteral("3.0");
+
+    const struct
+    {
+        const char *name;
+        QStringList items; // the array's elements as they stand in the file
+        SnapshotValues values;
+    } cases[] = {
+        {"every text 0, fillers not copies",
+         {"<string>1</string>", "<string>16</string>", "<string>1</string>", "<string>5</string>",
+          "<string>0</string>", "<string>0</string>",  "<string>3</string>", "<string>6</string>",
+          "<string>0</string>", "<string>1</string>",  "<string>9</string>", "<string>2</string>",
+          "<string>0</string>", "<string>0</string>",  "<string>0</string>", "<string>0</string>",
+          "<string>1</string>", "<string>4</string>",  "<string>1</string>", "<string>7</string>",
+          "<string>1</string>", "<string>0</string>",  "<string>0</string>", "<string>0</string>",
+          "<string>a</string>", "<string>b</string>",  "<string>c</string>", "<string>d</string>",
+          "<string>e</string>"},
+         zeros},
+        {"texts, the preset position not a text",
+         {"<string>0</string>",     "<string>3</string>",    "<string>0</string>",
+          "<string>2</string>",     "<string>12</string>",   "<string>1.5</string>",
+          "<string>5</string>",     "<string>1</string>",    "<string>picture</string>",
+          "<string>0</string>",     "<integer>4</integer>",  "<string>3</string>",
+          "<string>15</string>",    "<string>25</string>",   "<string>640</string>",
+          "<string>480</string>",   "<string>0</string>",    "<string>2</string>",
+          "<string>0</string>",     "<string>0</string>",    "<string>0</string>",
+          "<string>100.5</string>", "<string>200</string>",  "<string>3.0</string>",
+          "<string>200</string>",   "<string>200</string>",  "<string>200</string>",
+          "<string>200</string>",   "<integer>200</integer>"},
+         texts},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(c.items.size(), 29);
+        QDir(settings).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(settings));
+        QFile file(snapshotTextsPath(settings));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                   "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+                   "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+                   "<plist version=\"1.0\">\n<array>\n");
+        for (const QString &item : c.items)
+            file.write("\t" + item.toUtf8() + "\n");
+        file.write("</array>\n</plist>\n");
+        file.close();
+
+        const DecodedSnapshot read = readSnapshot(settings);
+        EXPECT_TRUE(read.valuesIntact);
+        EXPECT_EQ(read.values, c.values);
     }
 }
 
