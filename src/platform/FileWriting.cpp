@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <iterator>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -195,25 +196,19 @@ WriteResult WriteResult::ofErrno(int error)
 
 QString failureText(WriteFailure failure)
 {
-    switch (failure) {
-    case WriteFailure::None:
-        return QStringLiteral("written");
-    case WriteFailure::NoSpace:
-        return QStringLiteral("no space left on the disk");
-    case WriteFailure::NoPermission:
-        return QStringLiteral("no permission to write in the folder");
-    case WriteFailure::FolderMissing:
-        return QStringLiteral("the folder does not exist");
-    case WriteFailure::FileTooLarge:
-        return QStringLiteral("the file would be too large");
-    case WriteFailure::PictureTooLarge:
-        return QStringLiteral("the picture is too large for the format");
-    case WriteFailure::EncoderFailed:
-        return QStringLiteral("the picture could not be encoded");
-    case WriteFailure::Other:
-        return QStringLiteral("the file could not be written");
-    }
-    return {};
+    // In the order of WriteFailure.
+    static constexpr const char *phrases[] = {
+        "written",
+        "no space left on the disk",
+        "no permission to write in the folder",
+        "the folder does not exist",
+        "the file would be too large",
+        "the picture is too large for the format",
+        "the picture could not be encoded",
+        "the file could not be written",
+    };
+    static_assert(std::size(phrases) == size_t(WriteFailure::Other) + 1);
+    return QString::fromLatin1(phrases[size_t(failure)]);
 }
 
 QString describe(const WriteResult &result)

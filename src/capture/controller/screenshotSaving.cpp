@@ -19,6 +19,8 @@
 #include "shell/Localized.h"
 #include "store/controller/StoreControls.h"
 
+#include <iterator>
+
 namespace {
 
 // How long the red message of a shot that was not saved stays.
@@ -99,25 +101,16 @@ void reportShotFailure(AppDelegate &c, const QString &path, const QString &why,
 // The status message that tells why the writer failed.
 QString writeFailureKey(platform::WriteFailure failure)
 {
-    using platform::WriteFailure;
-    switch (failure) {
-    case WriteFailure::NoSpace:
-        return QStringLiteral("statusMessageShotNoSpace");
-    case WriteFailure::NoPermission:
-        return QStringLiteral("statusMessageShotNoPermission");
-    case WriteFailure::FolderMissing:
-        return QStringLiteral("statusMessageShotFolderGone");
-    case WriteFailure::FileTooLarge:
-        return QStringLiteral("statusMessageShotFileTooLarge");
-    case WriteFailure::PictureTooLarge:
-        return QStringLiteral("statusMessageShotPictureTooLarge");
-    case WriteFailure::EncoderFailed:
-        return QStringLiteral("statusMessageShotNotEncoded");
-    case WriteFailure::None:
-    case WriteFailure::Other:
-        break;
-    }
-    return QStringLiteral("statusMessageShotNotSaved");
+    // In the order of WriteFailure; a failure without a reason of its own says only that the
+    // shot was not saved.
+    static constexpr const char *keys[] = {
+        "statusMessageShotNotSaved",     "statusMessageShotNoSpace",
+        "statusMessageShotNoPermission", "statusMessageShotFolderGone",
+        "statusMessageShotFileTooLarge", "statusMessageShotPictureTooLarge",
+        "statusMessageShotNotEncoded",   "statusMessageShotNotSaved",
+    };
+    static_assert(std::size(keys) == size_t(platform::WriteFailure::Other) + 1);
+    return QString::fromLatin1(keys[size_t(failure)]);
 }
 
 // Writes the picture under the numbered name from number on: first to a hidden file in the
