@@ -139,11 +139,9 @@ void AppDelegate::fitShownWindow()
     // The program's own placement, like the one before the window was shown: the frame savers
     // must not see it.
     shell::WindowObserver::of(window)->place(placed);
-    if (placed.size() != inner.size()) {
-        backgroundview10->refresh();
-        setMiddleViewPostion();
-        setPreview();
-    }
+    // Resized: handled as the user's resize is, the preview coming after the window's paint.
+    if (placed.size() != inner.size())
+        windowDidReize(nullptr);
     if (storesShownFrame)
         saveWindowFrame();
 }

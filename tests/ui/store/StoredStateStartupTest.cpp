@@ -204,6 +204,25 @@ TEST_F(StoredState, PlacementOfTheMainWindow)
     }
 }
 
+// A window that the start-up has to move and shrink once it is shown gets its preview after it
+// has painted at its new size, not from inside the fitting, before any paint.
+TEST_F(StoredState, AWindowFittedOnceShownIsPreviewedAfterItsPaint)
+{
+    auto app = launch();
+    AppDelegate &d = app->delegate;
+    ASSERT_TRUE(apptest::processUntil([&] { return d.window->isVisible(); }));
+    // Taller than any screen and with the title bar above the top: the fitting must shrink it.
+    d.window->setGeometry(QRect(QPoint(0, -200), d.window->size() + QSize(0, 2000)));
+    QImage marker(3, 3, QImage::Format_ARGB32_Premultiplied);
+    marker.fill(Qt::magenta);
+    d.displayview->setImage(Picture::fromImage(marker));
+    const QSize before = d.window->size();
+    d.fitShownWindow();
+    ASSERT_NE(d.window->size(), before) << "the fitting did not change the window";
+    EXPECT_EQ(d.displayview->myImage().image, marker) << "previewed before the window painted";
+    EXPECT_TRUE(apptest::waitFor([&] { return d.displayview->myImage().image != marker; }));
+}
+
 TEST_F(StoredState, AMissingPreferencesFileIsCreatedAloneAnew)
 {
     QString general, preferences;
