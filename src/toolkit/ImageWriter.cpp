@@ -107,7 +107,9 @@ int jpegQuality(double factor)
     return int(std::lround(clampedFactor(factor) * 100));
 }
 
-QByteArray encodeImage(const QImage &image, ImageFormat format, double factor, QString *error)
+namespace {
+
+QByteArray encodeAs(const QImage &image, ImageFormat format, double factor, QString *error)
 {
     if (image.isNull())
         return {};
@@ -129,6 +131,21 @@ QByteArray encodeImage(const QImage &image, ImageFormat format, double factor, Q
         return encodeWithQt(forAlphaFormat(image), "tiff", -1, 1, error);
     }
     return {};
+}
+
+} // namespace
+
+QByteArray encodeImage(const QImage &image, ImageFormat format, double factor, QString *error)
+{
+    QString why;
+    QByteArray data = encodeAs(image, format, factor, &why);
+    // A caller that asks for the reason reports it; for any other the failure is logged here, so
+    // no encoding fails unseen.
+    if (error)
+        *error = why;
+    else if (data.isEmpty() && !why.isEmpty())
+        qCWarning(platform::lcToolkit).noquote() << why;
+    return data;
 }
 
 namespace {

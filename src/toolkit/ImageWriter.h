@@ -24,7 +24,8 @@ int jpegQuality(double factor);
 
 // The encoded file. The factor (0..1, 1 the best) counts for JPEG and JPEG 2000 only. BMP and
 // JPEG drop transparency; GIF keeps one transparent colour; JPEG 2000, PNG and TIFF keep alpha.
-// Empty when the picture cannot be encoded, with the reason in error when one is given.
+// Empty when the picture cannot be encoded, with the reason in error when one is given, and
+// logged when none is.
 QByteArray encodeImage(const QImage &image, ImageFormat format, double factor,
                        QString *error = nullptr);
 

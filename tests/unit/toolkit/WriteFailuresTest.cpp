@@ -183,6 +183,24 @@ TEST(FileSizeLimit, everyFormatFailsCleanlyAndTheOldFileStays)
 }
 
 // Why the image writer failed comes back in its result and is logged once, naming the path.
+// An encoding asked for without a place for the reason (the picture's TIFF data, the benchmarks)
+// still tells why it failed, once; one asked with a place leaves the telling to its caller.
+TEST(ImageWriterFailures, anEncodingThatFailsIsToldOnceWhereverItIsAskedFor)
+{
+    const QImage tooWide(65536, 1, QImage::Format_RGB32);
+    ::testing::internal::CaptureStderr();
+    EXPECT_TRUE(encodeImage(tooWide, ImageFormat::Gif, 1.0).isEmpty());
+    const std::string unasked = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(countOf(unasked, "\n"), 1) << unasked;
+    EXPECT_EQ(countOf(unasked, "GIF: picture too large for the format"), 1) << unasked;
+
+    QString why;
+    ::testing::internal::CaptureStderr();
+    EXPECT_TRUE(encodeImage(tooWide, ImageFormat::Gif, 1.0, &why).isEmpty());
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(why, QStringLiteral("GIF: picture too large for the format"));
+}
+
 TEST(ImageWriterFailures, eachReasonIsReturnedAndLoggedOnce)
 {
     QTemporaryDir dir;
