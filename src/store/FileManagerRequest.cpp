@@ -54,9 +54,12 @@ void showInFileManager(const QString &folder, FolderView view, QObject *context,
         });
         return;
     }
-    // Owned by context until the answer came, so a window that is gone hears nothing.
+    // A file manager that hangs would hold the folder back for the bus's own 25 s: after 3 s the
+    // desktop's handler opens it instead. Owned by context until the answer came, so a window that
+    // is gone hears nothing.
+    constexpr int answerTimeoutMs = 3000;
     auto *watcher = new QDBusPendingCallWatcher(
-        bus.asyncCall(showRequest(QUrl::fromLocalFile(folder), view)), context);
+        bus.asyncCall(showRequest(QUrl::fromLocalFile(folder), view), answerTimeoutMs), context);
     QObject::connect(watcher, &QDBusPendingCallWatcher::finished, context,
                      [folder, view, openUrl, failed](QDBusPendingCallWatcher *answered) {
                          answered->deleteLater();

@@ -191,6 +191,24 @@ TEST(FileManagerRequest, TheCallerDoesNotWaitForTheAnswer)
     EXPECT_EQ(outcome.failures, 0);
 }
 
+// A file manager that never answers holds the folder back a few seconds, not the bus's own 25:
+// the desktop's handler then opens it.
+TEST(FileManagerRequest, AFileManagerThatHangsIsGivenUpOnSoon)
+{
+    const ShownFolder folder;
+    FakeFileManager fileManager(FakeFileManager::Answer::Held);
+    ASSERT_TRUE(fileManager.registered());
+    QObject context;
+    Outcome outcome;
+    store::showInFileManager(folder.path, FolderView::Opened, &context, outcome.opener(),
+                             outcome.failed());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !outcome.opened.isEmpty(); }, 8000));
+    EXPECT_EQ(outcome.opened, QList<QUrl> {QUrl(folder.uri)}) << text(outcome.opened);
+    EXPECT_FALSE(requestPending(context));
+    EXPECT_EQ(outcome.failures, 0);
+    fileManager.release();
+}
+
 // A window closed before the bus answered hears nothing: its controller may be gone too.
 TEST(FileManagerRequest, NothingRunsForAContextThatIsGone)
 {
