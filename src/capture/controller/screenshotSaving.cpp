@@ -23,9 +23,6 @@
 
 namespace {
 
-// How long the red message of a shot that was not saved stays.
-constexpr int failureMessageMs = 4000;
-
 bool isOn(const QCheckBox *box)
 {
     return box->checkState() != Qt::Unchecked;
@@ -82,20 +79,13 @@ void AppDelegate::takeScreenshot()
 
 namespace {
 
-// The red status line of a shot that was not saved, with the message of the key.
-void showShotFailure(AppDelegate &c, const QString &messageKey)
-{
-    store::showStatus(c.statusLabel1, localized(messageKey), 1, 0, 0);
-    QTimer::singleShot(failureMessageMs, &c, &AppDelegate::hideStatus1a);
-}
-
 // The red status line shows the message of the key; the log says why.
 void reportShotFailure(AppDelegate &c, const QString &path, const QString &why,
                        const QString &messageKey = QStringLiteral("statusMessageShotNotSaved"))
 {
     qCWarning(platform::lcCapture).noquote()
         << QStringLiteral("The screenshot was not saved as %1: %2").arg(path, why);
-    showShotFailure(c, messageKey);
+    store::showFailureMessage(c, messageKey);
 }
 
 // The status message that tells why the writer failed.
@@ -132,7 +122,7 @@ bool writeNumbered(AppDelegate &c, const Picture &picture, const capture::ShotNa
         = c.exportImages1(picture, temporary, format.code, picture.size, quality, wanted);
         !written) {
         QFile::remove(temporary);
-        showShotFailure(c, writeFailureKey(written.failure));
+        store::showFailureMessage(c, writeFailureKey(written.failure));
         return false;
     }
     const capture::PublishResult published = capture::publishNumbered(temporary, name, number);
@@ -182,7 +172,7 @@ void AppDelegate::saveScreenshot()
             if (const platform::WriteResult written
                 = exportImages1(picture, path, format->code, picture.size, quality);
                 !written)
-                showShotFailure(*this, writeFailureKey(written.failure));
+                store::showFailureMessage(*this, writeFailureKey(written.failure));
         } else {
             writeNumbered(*this, picture, name, number, *format, quality);
         }

@@ -1,6 +1,7 @@
 #include "store/controller/StoreControls.h"
 
 #include "AppDelegate.h"
+#include "shell/Localized.h"
 #include "toolkit/FileOps.h"
 
 #include <QCheckBox>
@@ -8,6 +9,7 @@
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include <QLabel>
+#include <QTimer>
 
 namespace store {
 
@@ -43,6 +45,13 @@ void showStatus(QLabel *label, const QString &text, double red, double green, do
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
     label->show();
+}
+
+void showFailureMessage(AppDelegate &controller, const QString &key)
+{
+    constexpr int failureMessageMs = 4000;
+    showStatus(controller.statusLabel1, localized(key), 1, 0, 0);
+    QTimer::singleShot(failureMessageMs, &controller, &AppDelegate::hideStatus1a);
 }
 
 } // namespace store

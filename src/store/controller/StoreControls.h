@@ -24,4 +24,8 @@ void selectClamped(QComboBox *popup, int index);
 // Shows a one-line message in the status line in the given colour (plain text).
 void showStatus(QLabel *label, const QString &text, double red, double green, double blue);
 
+// Shows the message of the key in red in the status line, gone again after four seconds: what
+// the user asked for did not happen.
+void showFailureMessage(AppDelegate &controller, const QString &key);
+
 } // namespace store

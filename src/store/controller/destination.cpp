@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
-#include <QTimer>
 
 #include "platform/Bookmark.h"
 #include "shell/Localized.h"
@@ -20,8 +19,6 @@ namespace {
 
 // Written with escapes so that no compiler reads "??/" as a trigraph.
 const QString placeholder = QStringLiteral("/Users/\?\?\?/\?\?\?");
-
-constexpr int notShownMessageMs = 4000;
 
 } // namespace
 
@@ -86,9 +83,7 @@ void AppDelegate::show1Clicked(QObject *)
         return;
     // Nothing showed the folder: said in red, as the other failures are.
     const auto notShown = [this] {
-        store::showStatus(statusLabel1, localized(QStringLiteral("statusMessageFolderNotShown")), 1,
-                          0, 0);
-        QTimer::singleShot(notShownMessageMs, this, &AppDelegate::hideStatus1a);
+        store::showFailureMessage(*this, QStringLiteral("statusMessageFolderNotShown"));
     };
     if (generalCheckbox05p->isChecked())
         storeDialogs().openFolder(window, path, notShown);

@@ -9,13 +9,12 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
-#include <QTimer>
 
 #include "shell/Localized.h"
 #include "store/PresetList.h"
-#include "store/controller/StoreControls.h"
 #include "store/StoreDialogs.h"
 #include "store/StoredNumbers.h"
+#include "store/controller/StoreControls.h"
 #include "views/ColorWell.h"
 
 namespace {
@@ -26,7 +25,6 @@ bool isBlankName(const QString &name)
     return QString(name).remove(QLatin1Char(' ')).isEmpty();
 }
 
-constexpr int blankNameMessageMs = 4000;
 constexpr int firstButtonCode = 1000;
 constexpr int secondButtonCode = 1001;
 
@@ -35,8 +33,7 @@ bool refusedBlankName(AppDelegate &c, const QString &name)
 {
     if (!isBlankName(name))
         return false;
-    store::showStatus(c.statusLabel1, localized(QStringLiteral("statusMessage1a")), 1, 0, 0);
-    QTimer::singleShot(blankNameMessageMs, &c, &AppDelegate::hideStatus1a);
+    store::showFailureMessage(c, QStringLiteral("statusMessage1a"));
     return true;
 }
 
