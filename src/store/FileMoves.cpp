@@ -2,9 +2,11 @@
 
 #include "platform/Log.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QUuid>
 
 #include <cerrno>
 #include <cstdio>
@@ -89,6 +91,12 @@ QString moveAsideWithCompanions(const QString &path, const QStringList &companio
         }
     }
     return allFollowed ? target : QString();
+}
+
+QString temporaryNameBeside(const QString &path)
+{
+    return path + QStringLiteral(".new-%1-").arg(QCoreApplication::applicationPid())
+        + QUuid::createUuid().toString(QUuid::WithoutBraces).left(8);
 }
 
 } // namespace store

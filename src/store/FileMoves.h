@@ -25,4 +25,8 @@ QString moveAside(const QString &path);
 // name, and nothing new may be put at path before it is gone).
 QString moveAsideWithCompanions(const QString &path, const QStringList &companionSuffixes);
 
+// The name a replacement for path is made under before it takes path's place,
+// "<path>.new-<pid>-<8 hex>": the process id tells what a killed write left from one going on.
+QString temporaryNameBeside(const QString &path);
+
 } // namespace store

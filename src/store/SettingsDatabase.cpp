@@ -5,13 +5,11 @@
 #include "store/FileMoves.h"
 #include "store/Sqlite.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
-#include <QUuid>
 
 namespace store {
 
@@ -163,14 +161,6 @@ Inspection inspect(const QString &path, const TableSpec &spec)
     }
     found.sound = intact && read.complete && !read.oversized && fields == spec.rowNames;
     return found;
-}
-
-// The file a new database is written to before it takes its name, "<name>.new-<pid>-<8 hex>":
-// the process id tells what a killed creation left from one going on.
-QString temporaryNameBeside(const QString &path)
-{
-    return path + QStringLiteral(".new-%1-").arg(QCoreApplication::applicationPid())
-        + QUuid::createUuid().toString(QUuid::WithoutBraces).left(8);
 }
 
 // Removes what earlier creations of the database at path left when their process was killed: the

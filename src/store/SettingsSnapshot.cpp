@@ -6,12 +6,10 @@
 #include "store/FileMoves.h"
 #include "store/StoredNumbers.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QUuid>
 #include <QVariantList>
 
 #include <iterator>
@@ -263,9 +261,7 @@ bool writeSnapshot(const QString &settingsFolder, const SnapshotValues &values,
                    const SnapshotColors &colors)
 {
     removeAbandonedStaging(settingsFolder);
-    const QString staging = settingsFolder
-        + QStringLiteral(".new-%1-").arg(QCoreApplication::applicationPid())
-        + QUuid::createUuid().toString(QUuid::WithoutBraces).left(8);
+    const QString staging = temporaryNameBeside(settingsFolder);
     const bool made = QDir().mkpath(staging);
     const platform::FolderLock writing(staging); // held until the folder is in its place
     if (!made || !writeSnapshotFiles(staging, values, colors)) {
