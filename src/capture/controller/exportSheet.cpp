@@ -21,7 +21,6 @@
 #include "store/PreferenceSlots.h"
 #include "store/StoreDialogs.h"
 #include "store/StoredNumbers.h"
-#include "toolkit/WorkerPool.h"
 
 namespace {
 
@@ -117,8 +116,7 @@ void runSavePanel(AppDelegate &c, const QString &extension,
         (c.*progressStep)(*chosen);
 }
 
-// The progress sheet while the work step runs: the work is handed from a thread of the process's
-// worker pool back to the main thread and waited for, then the sheet closes itself.
+// The progress sheet while the work step runs on the main thread, then the sheet closes itself.
 void runProgress(AppDelegate &c, const QString &path,
                  void (AppDelegate::*workStep)(const QString &))
 {
@@ -147,15 +145,10 @@ void runProgress(AppDelegate &c, const QString &path,
             progress->deleteLater();
         }
     };
-    const bool started = toolkit::workerPool().start([controller, work, close] {
-        QMetaObject::invokeMethod(controller, work, Qt::BlockingQueuedConnection);
-        QMetaObject::invokeMethod(controller, close, Qt::QueuedConnection);
-    });
-    if (!started) {
-        // No worker thread could be started: the same two steps, queued in the same order.
-        QMetaObject::invokeMethod(controller, work, Qt::QueuedConnection);
-        QMetaObject::invokeMethod(controller, close, Qt::QueuedConnection);
-    }
+    // Both steps run on the main thread once the sheet is up, the work first: a thread that only
+    // handed the work back and waited for it would hold one of the encoders' worker threads.
+    QMetaObject::invokeMethod(controller, work, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(controller, close, Qt::QueuedConnection);
 }
 
 } // namespace
