@@ -234,7 +234,7 @@ QByteArray encodeGif(const QImage &image, QString *why)
         return fail(why, "no picture");
     const int width = image.width();
     const int height = image.height();
-    if (width > 65535 || height > 65535) {
+    if (width > gifMaxSide || height > gifMaxSide) {
         return fail(why, "picture too large for the format");
     }
     bool anyClear = false;

@@ -6,6 +6,9 @@
 
 namespace toolkit {
 
+// The largest side a GIF holds: its sizes are 16-bit.
+inline constexpr int gifMaxSide = 65535;
+
 // A GIF89a file of the picture: the colours reduced to a palette of at most 256 by
 // libimagequant (chosen from an even sample of a large picture's pixels), every pixel mapped
 // with full dithering; pixels less than half opaque become the one transparent

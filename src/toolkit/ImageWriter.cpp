@@ -150,16 +150,13 @@ QByteArray encodeImage(const QImage &image, ImageFormat format, double factor, Q
 
 namespace {
 
-// The largest side libjpeg encodes (its JPEG_MAX_DIMENSION); GIF keeps sides in 16 bits.
-constexpr int kJpegMaxSide = 65500;
-
 bool fitsFormat(QSize size, ImageFormat format)
 {
     switch (format) {
     case ImageFormat::Gif:
-        return size.width() <= 65535 && size.height() <= 65535;
+        return size.width() <= gifMaxSide && size.height() <= gifMaxSide;
     case ImageFormat::Jpeg:
-        return size.width() <= kJpegMaxSide && size.height() <= kJpegMaxSide;
+        return size.width() <= jpegMaxSide && size.height() <= jpegMaxSide;
     case ImageFormat::Bmp:
     case ImageFormat::Jpeg2000:
     case ImageFormat::Png:

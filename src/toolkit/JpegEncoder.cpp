@@ -190,11 +190,12 @@ std::vector<Strip> stripsOf(QSize size, int quality, int &mcusAStrip)
 
 } // namespace
 
+const int jpegMaxSide = JPEG_MAX_DIMENSION;
+
 QByteArray encodeJpeg(const QImage &source, int quality)
 {
     static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "rows are handed over as BGRX bytes");
-    if (source.isNull() || source.width() > JPEG_MAX_DIMENSION
-        || source.height() > JPEG_MAX_DIMENSION) {
+    if (source.isNull() || source.width() > jpegMaxSide || source.height() > jpegMaxSide) {
         qCWarning(platform::lcToolkit).noquote()
             << QStringLiteral("JPEG: no picture, or one too large for the format");
         return {};
