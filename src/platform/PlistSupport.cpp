@@ -67,11 +67,17 @@ namespace {
 // Nesting of <array> and <dict> elements, and the number of values (every element but the
 // <plist> wrapper: keys are values to libplist too). Comments, CDATA and processing
 // instructions are skipped; anything else that merely looks like a tag counts, which errs on
-// the side of refusing.
+// the side of refusing. An XML list holds each text once, and no text or data takes more once
+// parsed than it does in the file: the file's length bounds their bytes.
 Shape xmlShape(const QByteArray &bytes, const ShapeLimits &limits)
 {
     int depth = 0;
     Shape shape;
+    shape.bytes = quint64(bytes.size());
+    if (shape.bytes > limits.bytes) {
+        shape.problem = Shape::TooLarge;
+        return shape;
+    }
     qsizetype i = 0;
     while (i < bytes.size()) {
         const qsizetype open = bytes.indexOf('<', i);
@@ -165,6 +171,45 @@ public:
     quint64 top() const { return m_top; }
     int refSize() const { return m_refSize; }
 
+    // An object's type and, for a text, data or container, its length (characters, bytes or
+    // entries) and where its contents start.
+    struct Header
+    {
+        bool valid = false;
+        int type = 0;
+        quint64 length = 0;
+        quint64 pos = 0;
+    };
+
+    Header header(quint64 object) const
+    {
+        Header result;
+        if (object >= m_count)
+            return result;
+        const quint64 offset
+            = readBigEndian(m_data + m_table + object * quint64(m_offsetSize), m_offsetSize);
+        if (offset < 8 || offset >= m_table)
+            return result;
+        const uchar marker = m_data[offset];
+        result.type = marker >> 4;
+        result.length = marker & 0x0F;
+        result.pos = offset + 1;
+        const bool counted = result.type == 0x4 || result.type == 0x5 || result.type == 0x6
+            || result.type == 0xA || result.type == 0xC || result.type == 0xD;
+        if (counted && result.length == 0x0F) {
+            const quint64 pos = result.pos;
+            if (pos >= m_table || (m_data[pos] >> 4) != 0x1)
+                return result;
+            const int intSize = 1 << (m_data[pos] & 0x0F);
+            if (intSize > 8 || pos + 1 + quint64(intSize) > m_table)
+                return result;
+            result.length = readBigEndian(m_data + pos + 1, intSize);
+            result.pos = pos + 1 + quint64(intSize);
+        }
+        result.valid = true;
+        return result;
+    }
+
     struct Container
     {
         bool valid = false;
@@ -172,45 +217,37 @@ public:
         bool isDictionary = false;
         quint64 refPos = 0;
         quint64 refs = 0;
+        quint64 bytes = 0; // what libplist copies of a text or data leaf
     };
 
     Container container(quint64 object) const
     {
         Container result;
-        const quint64 offset
-            = readBigEndian(m_data + m_table + object * quint64(m_offsetSize), m_offsetSize);
-        if (offset < 8 || offset >= m_table)
+        const Header h = header(object);
+        if (!h.valid)
             return result;
-        const uchar marker = m_data[offset];
-        const int type = marker >> 4;
+        if (h.type == 0x4 || h.type == 0x5 || h.type == 0x6) {
+            const quint64 unit = h.type == 0x6 ? 2 : 1;
+            if (h.length > (m_table - h.pos) / unit)
+                return result;
+            // A UTF-16 text becomes UTF-8, up to three bytes a unit.
+            result.bytes = h.type == 0x6 ? 3 * h.length : h.length;
+            result.valid = true;
+            return result;
+        }
         result.valid = true;
-        if (type != 0xA && type != 0xC && type != 0xD)
+        if (h.type != 0xA && h.type != 0xC && h.type != 0xD)
             return result;
         result.isContainer = true;
-        quint64 pos = offset + 1;
-        quint64 elements = marker & 0x0F;
-        if (elements == 0x0F) {
-            if (pos >= m_table || (m_data[pos] >> 4) != 0x1) {
-                result.valid = false;
-                return result;
-            }
-            const int intSize = 1 << (m_data[pos] & 0x0F);
-            if (intSize > 8 || pos + 1 + quint64(intSize) > m_table) {
-                result.valid = false;
-                return result;
-            }
-            elements = readBigEndian(m_data + pos + 1, intSize);
-            pos += 1 + quint64(intSize);
-        }
-        result.isDictionary = type == 0xD;
-        const quint64 perElement = type == 0xD ? 2 : 1;
-        const quint64 room = (m_table - pos) / quint64(m_refSize);
-        if (elements > room / perElement) {
+        result.isDictionary = h.type == 0xD;
+        const quint64 perElement = result.isDictionary ? 2 : 1;
+        const quint64 room = (m_table - h.pos) / quint64(m_refSize);
+        if (h.length > room / perElement) {
             result.valid = false;
             return result;
         }
-        result.refPos = pos;
-        result.refs = elements * perElement;
+        result.refPos = h.pos;
+        result.refs = h.length * perElement;
         return result;
     }
 
@@ -220,31 +257,14 @@ public:
     // aborts the process on a dictionary key that holds one.
     bool isPlainKey(quint64 object) const
     {
-        if (object >= m_count)
+        const Header h = header(object);
+        if (!h.valid || (h.type != 0x5 && h.type != 0x6))
             return false;
-        const quint64 offset
-            = readBigEndian(m_data + m_table + object * quint64(m_offsetSize), m_offsetSize);
-        if (offset < 8 || offset >= m_table)
+        const quint64 unit = h.type == 0x6 ? 2 : 1;
+        if (h.length > (m_table - h.pos) / unit)
             return false;
-        const int type = m_data[offset] >> 4;
-        if (type != 0x5 && type != 0x6)
-            return false;
-        quint64 pos = offset + 1;
-        quint64 length = m_data[offset] & 0x0F;
-        if (length == 0x0F) {
-            if (pos >= m_table || (m_data[pos] >> 4) != 0x1)
-                return false;
-            const int intSize = 1 << (m_data[pos] & 0x0F);
-            if (intSize > 8 || pos + 1 + quint64(intSize) > m_table)
-                return false;
-            length = readBigEndian(m_data + pos + 1, intSize);
-            pos += 1 + quint64(intSize);
-        }
-        const quint64 unit = type == 0x6 ? 2 : 1;
-        if (length > (m_table - pos) / unit)
-            return false;
-        for (quint64 i = 0; i < length; ++i) {
-            if (readBigEndian(m_data + pos + i * unit, int(unit)) == 0)
+        for (quint64 i = 0; i < h.length; ++i) {
+            if (readBigEndian(m_data + h.pos + i * unit, int(unit)) == 0)
                 return false;
         }
         return true;
@@ -260,11 +280,24 @@ private:
     quint64 m_table = 0;
 };
 
+// What an object stands for once libplist has copied it for every reference: its values and the
+// bytes of its texts and data. Each count stops one past its limit.
+struct Expansion
+{
+    quint32 values = 0;
+    quint32 bytes = 0;
+};
+
+quint32 saturatingSum(quint32 a, quint64 b, quint32 limit)
+{
+    return quint32(std::min(quint64(a) + b, quint64(limit) + 1));
+}
+
 // Nesting and expanded size of a binary property list. An object may be referred to many times,
-// and libplist makes a separate copy of it for every reference: an object's size is therefore
-// one plus the sizes of all it refers to (dictionary keys included), counted per reference.
-// Both are memoised per object, so the walk is linear in the references however much the
-// sharing multiplies them; sizes saturate just past the limit.
+// and libplist makes a separate copy of it for every reference: an object's expansion is
+// therefore its own value and text plus the expansions of all it refers to (dictionary keys
+// included), counted per reference. Both are memoised per object, so the walk is linear in the
+// references however much the sharing multiplies them.
 Shape binaryShape(const QByteArray &bytes, const ShapeLimits &limits)
 {
     Shape shape;
@@ -277,7 +310,7 @@ Shape binaryShape(const QByteArray &bytes, const ShapeLimits &limits)
     constexpr quint16 unvisited = 0xFFFF;
     constexpr quint16 onStack = 0xFFFE;
     std::vector<quint16> depthOf(layout.count(), unvisited);
-    std::vector<quint64> sizeOf(layout.count(), 0);
+    std::vector<Expansion> expansionOf(layout.count());
 
     struct Frame
     {
@@ -285,7 +318,7 @@ Shape binaryShape(const QByteArray &bytes, const ShapeLimits &limits)
         quint64 refPos;
         quint64 remaining;
         int deepestChild;
-        quint64 size;
+        Expansion size;
     };
     std::vector<Frame> stack;
 
@@ -293,11 +326,19 @@ Shape binaryShape(const QByteArray &bytes, const ShapeLimits &limits)
         shape.problem = problem;
         return shape;
     };
-    // Adds a child's size to the open container; false once that exceeds the limit.
-    const auto grow = [&](quint64 childSize) {
-        Frame &parent = stack.back();
-        parent.size = std::min(parent.size + childSize, limits.nodes + 1);
-        return parent.size <= limits.nodes;
+    const auto pastLimits = [&limits](const Expansion &size) -> std::optional<Shape::Problem> {
+        if (size.values > limits.nodes)
+            return Shape::TooManyValues;
+        if (size.bytes > limits.bytes)
+            return Shape::TooLarge;
+        return std::nullopt;
+    };
+    // Adds a child's expansion to the open container.
+    const auto grow = [&](const Expansion &child) {
+        Expansion &size = stack.back().size;
+        size.values = saturatingSum(size.values, child.values, limits.nodes);
+        size.bytes = saturatingSum(size.bytes, child.bytes, limits.bytes);
+        return pastLimits(size);
     };
     // Starts an object: a leaf is finished at once, a container goes on the stack.
     const auto enter = [&](quint64 object) -> std::optional<Shape::Problem> {
@@ -306,7 +347,7 @@ Shape binaryShape(const QByteArray &bytes, const ShapeLimits &limits)
             return Shape::Damaged;
         if (!c.isContainer) {
             depthOf[object] = 0;
-            sizeOf[object] = 1;
+            expansionOf[object] = {1, saturatingSum(0, c.bytes, limits.bytes)};
             return std::nullopt;
         }
         if (int(stack.size()) >= limits.depth)
@@ -319,7 +360,7 @@ Shape binaryShape(const QByteArray &bytes, const ShapeLimits &limits)
             }
         }
         depthOf[object] = onStack;
-        stack.push_back({object, c.refPos, c.refs, 0, 1});
+        stack.push_back({object, c.refPos, c.refs, 0, {1, 0}});
         return std::nullopt;
     };
 
@@ -329,15 +370,15 @@ Shape binaryShape(const QByteArray &bytes, const ShapeLimits &limits)
         Frame &frame = stack.back();
         if (frame.remaining == 0) {
             const int depth = frame.deepestChild + 1;
-            const quint64 size = frame.size;
+            const Expansion size = frame.size;
             depthOf[frame.object] = quint16(depth);
-            sizeOf[frame.object] = size;
+            expansionOf[frame.object] = size;
             stack.pop_back();
             if (stack.empty())
                 break;
             stack.back().deepestChild = qMax(stack.back().deepestChild, depth);
-            if (!grow(size))
-                return refuse(Shape::TooManyValues);
+            if (const auto problem = grow(size))
+                return refuse(*problem);
             continue;
         }
         const quint64 child = layout.reference(frame.refPos);
@@ -347,19 +388,23 @@ Shape binaryShape(const QByteArray &bytes, const ShapeLimits &limits)
             return refuse(Shape::Damaged);
         if (depthOf[child] != unvisited) {
             frame.deepestChild = qMax(frame.deepestChild, int(depthOf[child]));
-            if (!grow(sizeOf[child]))
-                return refuse(Shape::TooManyValues);
+            if (const auto problem = grow(expansionOf[child]))
+                return refuse(*problem);
             continue;
         }
         if (const auto problem = enter(child))
             return refuse(*problem);
-        if (depthOf[child] == 0 && !grow(1))
-            return refuse(Shape::TooManyValues);
+        if (depthOf[child] == 0) {
+            if (const auto problem = grow(expansionOf[child]))
+                return refuse(*problem);
+        }
     }
+    const Expansion whole = expansionOf[layout.top()];
     shape.depth = int(depthOf[layout.top()]);
-    shape.nodes = sizeOf[layout.top()];
-    if (shape.nodes > limits.nodes)
-        return refuse(Shape::TooManyValues);
+    shape.nodes = whole.values;
+    shape.bytes = whole.bytes;
+    if (const auto problem = pastLimits(whole))
+        return refuse(*problem);
     return shape;
 }
 
@@ -405,6 +450,12 @@ PlistPtr parse(const QByteArray &bytes, const QString &path)
         qCWarning(lcPlatform).noquote()
             << QStringLiteral("property list of more than %1 values once expanded: %2")
                    .arg(QString::number(maxValues), path);
+        return {};
+    case Shape::TooLarge:
+        qCWarning(lcPlatform).noquote()
+            << QStringLiteral("property list of more than %1 bytes of text and data once "
+                              "expanded: %2")
+                   .arg(QString::number(maxExpandedBytes), path);
         return {};
     }
     const CLocaleScope cLocale;

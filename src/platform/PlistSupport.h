@@ -42,28 +42,39 @@ inline constexpr int maxNesting = 256;
 // a binary list may refer to one object many times, and libplist copies it for each reference,
 // so a few hundred bytes can stand for billions of values. The largest file the program writes,
 // the preset list, takes 21 values a preset: this allows over twelve thousand presets.
-inline constexpr quint64 maxValues = 1 << 18;
+inline constexpr quint32 maxValues = 1 << 18;
+// Property lists whose texts and data (keys included) would take more bytes than this once parsed
+// are refused before parsing, for the same reason: one shared text of 64 KiB, referred to
+// 100,000 times, is a file of 166 KB and over 6 GB once copied. This is the largest property-list
+// file read: a list written out plainly, each text once, never holds more than its file. Of the
+// lists the program writes only the colour archives are binary, and they hold a few short names.
+inline constexpr quint32 maxExpandedBytes = 16 << 20;
 
+// Each limit below 2^32 - 1: the counts are kept in 32 bits and stop one past their limit.
 struct ShapeLimits
 {
     int depth = maxNesting;
-    quint64 nodes = maxValues;
+    quint32 nodes = maxValues;
+    quint32 bytes = maxExpandedBytes;
 };
 
-// What the structure check found: the deepest container nesting and the number of values
-// libplist would make (keys count, and a shared object once per reference), or why the bytes
-// are refused.
+// What the structure check found: the deepest container nesting, the number of values libplist
+// would make (keys count, and a shared object once per reference) and the bytes their texts and
+// data would take (a UTF-16 text as the most its UTF-8 form may take), or why the bytes are
+// refused.
 struct Shape
 {
     enum Problem {
         None,
         Damaged, // offsets or references out of range, a cycle, a dictionary key that is not a
-                 // text or holds a NUL character
+                 // text or holds a NUL character, a text or data running past its objects
         TooDeep,
         TooManyValues,
+        TooLarge, // more bytes of text and data than allowed
     };
     int depth = 0;
     quint64 nodes = 0;
+    quint64 bytes = 0;
     Problem problem = None;
 };
 

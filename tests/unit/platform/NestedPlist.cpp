@@ -60,26 +60,64 @@ QByteArray wideXmlPlist(int count)
 
 QByteArray wideBinaryPlist(int count)
 {
+    return sharingBinaryPlist(count, {QByteArray("\x10\x00", 2)}); // the integer 0
+}
+
+QByteArray sharingBinaryPlist(int count, const QList<QByteArray> &objects)
+{
     // Object 0 is the array, whose count follows as a four-byte integer; every one of its
-    // one-byte references names object 1, the integer 0. Offsets take four bytes.
+    // one-byte references names object 1. Offsets take four bytes.
     QByteArray bytes = "bplist00";
-    const quint64 arrayOffset = quint64(bytes.size());
+    QList<quint64> offsets {quint64(bytes.size())};
     bytes.append(char(0xAF));
     bytes.append(char(0x12));
     appendBigEndian(bytes, quint64(count), 4);
     bytes.append(QByteArray(count, char(1)));
-    const quint64 integerOffset = quint64(bytes.size());
-    bytes.append(char(0x10));
-    bytes.append(char(0));
+    for (const QByteArray &object : objects) {
+        offsets.append(quint64(bytes.size()));
+        bytes.append(object);
+    }
     const quint64 table = quint64(bytes.size());
-    appendBigEndian(bytes, arrayOffset, 4);
-    appendBigEndian(bytes, integerOffset, 4);
+    for (const quint64 offset : offsets)
+        appendBigEndian(bytes, offset, 4);
     bytes.append(QByteArray(6, '\0'));
     bytes.append(char(4)); // offset size
     bytes.append(char(1)); // reference size
-    appendBigEndian(bytes, 2, 8);
+    appendBigEndian(bytes, quint64(offsets.size()), 8);
     appendBigEndian(bytes, 0, 8);
     appendBigEndian(bytes, table, 8);
+    return bytes;
+}
+
+namespace {
+
+// A marker whose length follows as a four-byte integer.
+QByteArray counted(int type, qsizetype length)
+{
+    QByteArray bytes;
+    bytes.append(char((type << 4) | 0x0F));
+    bytes.append(char(0x12));
+    appendBigEndian(bytes, quint64(length), 4);
+    return bytes;
+}
+
+} // namespace
+
+QByteArray binaryText(const QByteArray &ascii)
+{
+    return counted(0x5, ascii.size()) + ascii;
+}
+
+QByteArray binaryData(const QByteArray &data)
+{
+    return counted(0x4, data.size()) + data;
+}
+
+QByteArray binaryUtf16Text(const QString &text)
+{
+    QByteArray bytes = counted(0x6, text.size());
+    for (const QChar unit : text)
+        appendBigEndian(bytes, unit.unicode(), 2);
     return bytes;
 }
 

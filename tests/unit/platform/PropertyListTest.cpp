@@ -231,27 +231,53 @@ TEST_F(PropertyListTest, RefusesDamagedFilesWithoutCrashing)
     }
 }
 
-// Files that stand for more values than the limit once parsed are refused before libplist
-// builds them, the shared references of a binary list counted once per reference. Each read runs
-// in a child with little memory to spare, so a reader that expands them fails the test instead of
-// taking the machine.
-TEST_F(PropertyListTest, RefusesFilesOfMoreValuesThanTheLimit)
+// Files that stand for more values, or more bytes of text and data, than the limits once parsed
+// are refused before libplist builds them, the shared references of a binary list counted once
+// per reference. Each read runs in a child with little memory to spare, so a reader that expands
+// them fails the test instead of taking the machine.
+TEST_F(PropertyListTest, RefusesFilesThatWouldExpandPastTheLimits)
 {
+    using namespace testsupport;
     const int limit = int(platform::plistsupport::maxValues);
+    constexpr qint64 fileLimit = 16 << 20;
+    const QByteArray xmlStart = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                "<plist version=\"1.0\"><string>";
+    const QByteArray xmlEnd = "</string></plist>\n";
+    const auto xmlOfLength = [&](qint64 length) {
+        return xmlStart + QByteArray(length - xmlStart.size() - xmlEnd.size(), 'x') + xmlEnd;
+    };
+    // 257 x 65,281 = 2^24 + 1: one byte past 16 MiB. U+4E2D takes three bytes in UTF-8.
+    const QByteArray pastBytes(65281, 'x');
     const struct
     {
         const char *name;
         QByteArray bytes;
         bool readable;
+        qint64 maxBytes = fileLimit;
     } cases[] = {
         {"sixty levels of two shared references (binary)",
          fixture("platform/shared-references.bplist"), false},
-        {"one shared value, as many values as allowed (binary)",
-         testsupport::wideBinaryPlist(limit - 1), true},
-        {"one shared value, one value too many (binary)", testsupport::wideBinaryPlist(limit),
+        {"one shared value, as many values as allowed (binary)", wideBinaryPlist(limit - 1), true},
+        {"one shared value, one value too many (binary)", wideBinaryPlist(limit), false},
+        {"as many values as allowed (XML)", wideXmlPlist(limit - 1), true},
+        {"one value too many (XML)", wideXmlPlist(limit), false},
+        {"a 64 KiB text referred to 100,000 times (binary)", fixture("platform/shared-text.bplist"),
          false},
-        {"as many values as allowed (XML)", testsupport::wideXmlPlist(limit - 1), true},
-        {"one value too many (XML)", testsupport::wideXmlPlist(limit), false},
+        {"one shared text, 16 MiB in all (binary)",
+         sharingBinaryPlist(256, {binaryText(QByteArray(65536, 'x'))}), true},
+        {"one shared text, one byte more (binary)",
+         sharingBinaryPlist(257, {binaryText(pastBytes)}), false},
+        {"one shared data, one byte more (binary)",
+         sharingBinaryPlist(257, {binaryData(pastBytes)}), false},
+        {"one shared dictionary key, one byte more (binary)",
+         sharingBinaryPlist(
+             257, {QByteArray("\xD1\x02\x03"), binaryText(pastBytes), QByteArray("\x10\x00", 2)}),
+         false},
+        {"one shared UTF-16 text, past 16 MiB once in UTF-8 only (binary)",
+         sharingBinaryPlist(256, {binaryUtf16Text(QString(21846, QChar(0x4E2D)))}), false},
+        {"a text as long as the file limit (XML)", xmlOfLength(fileLimit), true},
+        {"one byte longer, read with a larger file limit (XML)", xmlOfLength(fileLimit + 1), false,
+         2 * fileLimit},
     };
     constexpr int read = 10;
     constexpr int refused = 20;
@@ -266,10 +292,10 @@ TEST_F(PropertyListTest, RefusesFilesOfMoreValuesThanTheLimit)
         SCOPED_TRACE(c.name);
         const QString path = file(QStringLiteral("wide.plist"));
         writeBytes(path, c.bytes);
-        const int result = testsupport::runBounded(
+        const int result = runBounded(
             [&] {
                 const qint64 before = peakKilobytes();
-                const bool readable = readPropertyList(path).has_value();
+                const bool readable = readPropertyList(path, c.maxBytes).has_value();
                 if (peakKilobytes() - before > 200 << 10)
                     return tookTooMuchMemory;
                 return readable ? read : refused;

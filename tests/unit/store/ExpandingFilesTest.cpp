@@ -16,11 +16,25 @@ using namespace store;
 
 namespace {
 
-// A binary property list of a few hundred bytes whose shared references stand for 2^61 - 1
-// values, put in the place of each stored property-list file. Every one must read at once as
-// its defaults, and the next write of that file must keep the hostile file aside, byte for byte.
-// Each case runs in a child with little memory to spare, so a reader that expands the file fails
-// the test instead of taking the machine.
+// Binary property lists whose shared references stand for far more than any reader may build,
+// put in the place of each stored property-list file. Every one must read at once as its
+// defaults, saying why in the log, and the next write of that file must keep the hostile file
+// aside, byte for byte. Each case runs in a child with little memory to spare, so a reader that
+// expands the file fails the test instead of taking the machine.
+struct ExpandingFixture
+{
+    const char *name; // below the platform fixtures
+    const char *logged; // what the log says of it
+};
+
+const ExpandingFixture expandingFixtures[] = {
+    // A few hundred bytes that stand for 2^61 - 1 values.
+    {"shared-references.bplist", "property list of more than 262144 values once expanded: "},
+    // About 166 KB that stand for over 6 GB of text.
+    {"shared-text.bplist",
+     "property list of more than 16777216 bytes of text and data once expanded: "},
+};
+
 struct ExpandingCase
 {
     const char *name;
@@ -82,17 +96,22 @@ const ExpandingCase expandingCases[] = {
      }},
 };
 
-enum Outcome { Sound, NotPlaced, NotDefaults, NotWritten, NotKept, KeptAltered };
+enum Outcome { Sound, NotPlaced, NotDefaults, NotLogged, NotWritten, NotKept, KeptAltered };
 
-Outcome readThenReplace(const ExpandingCase &c, const QString &folder)
+Outcome readThenReplace(const ExpandingCase &c, const ExpandingFixture &f, const QString &folder)
 {
     const QString file = folder + QLatin1Char('/') + QLatin1String(c.file);
     QDir().mkpath(QFileInfo(file).path());
-    if (!storetest::copyFixture(QStringLiteral("../platform/shared-references.bplist"), file))
+    if (!storetest::copyFixture(QStringLiteral("../platform/") + QLatin1String(f.name), file))
         return NotPlaced;
     const QByteArray original = storetest::fileBytes(file);
-    if (!c.readsAsDefaults(folder))
+    ::testing::internal::CaptureStderr();
+    const bool defaults = c.readsAsDefaults(folder);
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    if (!defaults)
         return NotDefaults;
+    if (log.find(f.logged + file.toStdString()) == std::string::npos)
+        return NotLogged;
     if (!c.writeReplacement)
         return storetest::fileBytes(file) == original ? Sound : KeptAltered;
     if (!c.writeReplacement(folder))
@@ -111,13 +130,15 @@ Outcome readThenReplace(const ExpandingCase &c, const QString &folder)
 
 TEST(ExpandingFiles, ReadAsDefaultsAndAreKeptAsideOnTheNextWrite)
 {
-    for (const ExpandingCase &c : expandingCases) {
-        SCOPED_TRACE(c.name);
-        QTemporaryDir folder;
-        ASSERT_TRUE(folder.isValid());
-        const int outcome = testsupport::runBounded(
-            [&] { return int(readThenReplace(c, folder.path())); }, 512 << 20, 60);
-        EXPECT_EQ(outcome, int(Sound));
+    for (const ExpandingFixture &f : expandingFixtures) {
+        for (const ExpandingCase &c : expandingCases) {
+            SCOPED_TRACE(std::string(c.name) + ", " + f.name);
+            QTemporaryDir folder;
+            ASSERT_TRUE(folder.isValid());
+            const int outcome = testsupport::runBounded(
+                [&] { return int(readThenReplace(c, f, folder.path())); }, 512 << 20, 60);
+            EXPECT_EQ(outcome, int(Sound));
+        }
     }
 }
 
