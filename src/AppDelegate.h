@@ -796,8 +796,9 @@ public:
     void endOfAlert_contextInfo101(QObject *alert, qint64 returnCode, void *contextInfo);
     // Every menu item may be enabled; the code sets each item's state itself.
     bool validateMenuItem(QAction *) const { return true; }
-    // How the help pages are opened; when empty, in the default web browser (tests set it).
-    std::function<void(const QUrl &)> openWebAddress;
+    // Where the help pages are looked for; when empty, beside the program's folder and then in
+    // the build tree (tests set it).
+    QStringList helpFolders;
     // The frames of the two further windows into the Windows table
     // (shell/controller/windowNotifications.cpp).
     void gradationSaveFrame();

@@ -16,6 +16,7 @@
 #include "shell/ReloadDelay.h"
 #include "store/PreferenceSlots.h"
 #include "store/StoreDialogs.h"
+#include "store/controller/StoreControls.h"
 #include "toolkit/NumberTexts.h"
 #include "views/markView.h"
 
@@ -259,14 +260,28 @@ void askHelpQuestion(AppDelegate &d, const QString &messageKey,
                                  });
 }
 
-void answerHelpQuestion(AppDelegate &d, qint64 returnCode, const QUrl &page)
+// Opens the help page through the desktop's opener; a page that is not installed or that nothing
+// could open is said in red, as a folder that Show could not show.
+void openHelpPage(AppDelegate &d, shell::HelpPage which)
+{
+    const QStringList folders = d.helpFolders.isEmpty() ? shell::helpPageFolders() : d.helpFolders;
+    const QUrl page = shell::helpPageUrl(which, folders);
+    if (page.isEmpty()) {
+        qCWarning(platform::lcShell).noquote()
+            << QStringLiteral("the help page %1 is in none of %2")
+                   .arg(shell::helpPageName(which), folders.join(QStringLiteral(", ")));
+        store::showFailureMessage(d, QStringLiteral("statusMessageHelpMissing"));
+    } else if (!QDesktopServices::openUrl(page)) {
+        qCWarning(platform::lcShell).noquote()
+            << QStringLiteral("nothing opened the help page %1").arg(page.toLocalFile());
+        store::showFailureMessage(d, QStringLiteral("statusMessageHelpNotOpened"));
+    }
+}
+
+void answerHelpQuestion(AppDelegate &d, qint64 returnCode, shell::HelpPage page)
 {
     if (returnCode == firstButton) {
-        if (d.openWebAddress)
-            d.openWebAddress(page);
-        else if (!QDesktopServices::openUrl(page))
-            qCWarning(platform::lcShell).noquote()
-                << QStringLiteral("no web browser opened %1").arg(page.toString());
+        openHelpPage(d, page);
         d.loadMenuStatus();
     } else if (returnCode == secondButton) {
         d.loadMenuStatus();
@@ -289,10 +304,10 @@ void AppDelegate::userguideHelp(QObject *)
 
 void AppDelegate::endOfAlert_contextInfo100(QObject *, qint64 returnCode, void *)
 {
-    answerHelpQuestion(*this, returnCode, shell::supportPage());
+    answerHelpQuestion(*this, returnCode, shell::HelpPage::Support);
 }
 
 void AppDelegate::endOfAlert_contextInfo101(QObject *, qint64 returnCode, void *)
 {
-    answerHelpQuestion(*this, returnCode, shell::userGuidePage());
+    answerHelpQuestion(*this, returnCode, shell::HelpPage::UserGuide);
 }

@@ -4,19 +4,25 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QTemporaryDir>
 
+#include "FileUrlHandler.h"
 #include "LaunchedApp.h"
 #include "platform/Screens.h"
-#include "shell/HelpPages.h"
 #include "shell/Localized.h"
 #include "store/PresetList.h"
 #include "views/markView.h"
 
 namespace {
+
+using testsupport::FileUrlHandler;
+using testsupport::FileUrlHandling;
 
 class MenuCommands : public apptest::LaunchedTest
 {
@@ -295,8 +301,9 @@ TEST_F(MenuCommands, ReloadItemsMoveTheTickAndRefreshWhileTheWindowIsOpen)
     }
 }
 
-// The question freezes the menu until it is answered; the first button opens the page, then the
-// menu is restored.
+// The question freezes the menu until it is answered; the first button opens the page installed
+// with the program (here the build tree's) through the desktop's opener, then the menu is
+// restored.
 TEST_F(MenuCommands, HelpQuestionsOpenTheirPageOnlyOnTheFirstButton)
 {
     const struct
@@ -304,35 +311,82 @@ TEST_F(MenuCommands, HelpQuestionsOpenTheirPageOnlyOnTheFirstButton)
         const char *name;
         void (AppDelegate::*command)(QObject *);
         const char *message;
-        QUrl page;
+        const char *heading; // the README's heading the page shows
     } commands[] = {
-        {"support", &AppDelegate::supportHelp, "accessHelpSupport", shell::supportPage()},
-        {"user guide", &AppDelegate::userguideHelp, "accessHelpuserguide", shell::userGuidePage()},
+        {"support", &AppDelegate::supportHelp, "accessHelpSupport", "<h2>Getting help</h2>"},
+        {"user guide", &AppDelegate::userguideHelp, "accessHelpuserguide",
+         "<h2>Your first shot</h2>"},
     };
     for (const auto &command : commands) {
         for (const int code : {1000, 1001, 5}) {
+            SCOPED_TRACE(testing::Message() << command.name << ' ' << code);
             launch();
-            QList<QUrl> opened;
+            FileUrlHandler handler;
             bool frozenWhenOpened = false;
-            d().openWebAddress = [&](const QUrl &page) {
-                opened << page;
-                frozenWhenOpened = menuFrozen();
-            };
+            handler.whenOpened = [&](const QUrl &) { frozenWhenOpened = menuFrozen(); };
+            const FileUrlHandling handling(handler, "open");
             const bool preferencesEnabled = d().appPreferences->isEnabled();
             (d().*command.command)(nullptr);
             ASSERT_EQ(dialogs().questions, QStringList({localized(command.message)}));
             EXPECT_TRUE(menuFrozen());
             EXPECT_FALSE(d().appPreferences->isEnabled());
             ASSERT_TRUE(dialogs().answer(code));
-            EXPECT_EQ(opened, code == 1000 ? QList<QUrl>({command.page}) : QList<QUrl>())
-                << command.name << ' ' << code;
             if (code == 1000) {
-                EXPECT_TRUE(frozenWhenOpened) << command.name;
+                ASSERT_EQ(handler.opened.size(), 1);
+                const QUrl page = handler.opened.constFirst();
+                ASSERT_TRUE(page.isLocalFile()) << page.toString().toStdString();
+                QFile file(page.toLocalFile());
+                ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << page.toString().toStdString();
+                EXPECT_TRUE(file.readAll().contains(command.heading));
+                EXPECT_TRUE(frozenWhenOpened);
+                EXPECT_TRUE(d().statusLabel1->isHidden());
+            } else {
+                EXPECT_TRUE(handler.opened.isEmpty());
             }
-            EXPECT_EQ(menuFrozen(), code == 5) << command.name << ' ' << code;
+            EXPECT_EQ(menuFrozen(), code == 5);
             if (code != 5) {
                 EXPECT_EQ(d().appPreferences->isEnabled(), preferencesEnabled);
             }
+        }
+    }
+}
+
+// A page that is not installed, or that nothing could open, is said in red in the status line;
+// the menu is restored all the same.
+TEST_F(MenuCommands, HelpPageMissingOrNotOpenedIsSaidInRed)
+{
+    const QTemporaryDir noPages;
+    ASSERT_TRUE(noPages.isValid());
+    const struct
+    {
+        const char *name;
+        QStringList folders; // none: where the program looks
+        const char *slot; // one the handler lacks: nothing opens the page
+        QString message;
+    } cases[] = {
+        {"not installed",
+         {noPages.path()},
+         "open",
+         QStringLiteral("The help page is not installed with PointerShot.")},
+        {"nothing opens it",
+         {},
+         "missing",
+         QStringLiteral("No web browser could open the help page.")},
+    };
+    for (const auto &c : cases) {
+        for (const auto command : {&AppDelegate::supportHelp, &AppDelegate::userguideHelp}) {
+            SCOPED_TRACE(c.name);
+            launch();
+            d().helpFolders = c.folders;
+            FileUrlHandler handler;
+            const FileUrlHandling handling(handler, c.slot);
+            (d().*command)(nullptr);
+            ASSERT_TRUE(dialogs().answer(1000));
+            EXPECT_TRUE(handler.opened.isEmpty());
+            EXPECT_FALSE(d().statusLabel1->isHidden());
+            EXPECT_EQ(d().statusLabel1->text().toStdString(), c.message.toStdString());
+            EXPECT_EQ(d().statusLabel1->palette().color(QPalette::WindowText), QColor(Qt::red));
+            EXPECT_FALSE(menuFrozen());
         }
     }
 }
@@ -355,8 +409,8 @@ TEST_F(MenuCommands, HelpQuestionDismissedWithoutAnAnswerOpensNothing)
     for (const auto &way : ways) {
         launch();
         d().installedStoreDialogs.reset();
-        QList<QUrl> opened;
-        d().openWebAddress = [&](const QUrl &page) { opened << page; };
+        FileUrlHandler handler;
+        const FileUrlHandling handling(handler, "open");
         d().supportHelp(d().helpSupport);
         auto *question = d().window->findChild<QMessageBox *>();
         ASSERT_TRUE(question) << way.name;
@@ -365,7 +419,7 @@ TEST_F(MenuCommands, HelpQuestionDismissedWithoutAnAnswerOpensNothing)
         EXPECT_TRUE(menuFrozen());
         way.dismiss(question);
         EXPECT_TRUE(apptest::processUntil([&] { return !menuFrozen(); })) << way.name;
-        EXPECT_TRUE(opened.isEmpty()) << way.name;
+        EXPECT_TRUE(handler.opened.isEmpty()) << way.name;
     }
 }
 

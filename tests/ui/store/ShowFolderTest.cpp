@@ -2,6 +2,7 @@
 // the desktop's default handler stands in when none answers, and when that fails too the
 // status line says so in red.
 #include "FakeFileManager.h"
+#include "FileUrlHandler.h"
 #include "LaunchedApp.h"
 #include "TestSupport.h"
 
@@ -22,20 +23,9 @@
 
 using apptest::LaunchedApp;
 using storetest::FakeFileManager;
+using testsupport::FileUrlHandler;
 
 namespace {
-
-// Stands in for the desktop's handler of file URLs and remembers what it was given.
-class FileUrlHandler : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl &url) { opened << url; }
-};
 
 TEST(ShowFolder, AsksTheFileManagerThenTheDesktopThenTellsTheUser)
 {
@@ -121,5 +111,3 @@ TEST(ShowFolder, AsksTheFileManagerThenTheDesktopThenTellsTheUser)
 }
 
 } // namespace
-
-#include "ShowFolderTest.moc"
