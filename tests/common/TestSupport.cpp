@@ -1,9 +1,13 @@
 #include "TestSupport.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QUuid>
 
 #include <cstdio>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -109,20 +113,15 @@ qint64 mappedBytes()
     return read ? pages * sysconf(_SC_PAGESIZE) : 0;
 }
 
-} // namespace
-
-int runBounded(const std::function<int()> &body, qint64 extraBytes, unsigned seconds)
+// Runs body in a forked child: the child's exit code (what body returned), or minus the signal
+// that ended it.
+int inChild(const std::function<int()> &body)
 {
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child == -1)
         return -1000;
     if (child == 0) {
-        const rlim_t limit = rlim_t(mappedBytes() + extraBytes);
-        const rlimit bound {limit, limit};
-        if (setrlimit(RLIMIT_AS, &bound) != 0)
-            _exit(125);
-        alarm(seconds);
         const int result = body();
         std::fflush(nullptr);
         _exit(result);
@@ -133,6 +132,56 @@ int runBounded(const std::function<int()> &body, qint64 extraBytes, unsigned sec
     if (WIFSIGNALED(status))
         return -WTERMSIG(status);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1002;
+}
+
+} // namespace
+
+int runBounded(const std::function<int()> &body, qint64 extraBytes, unsigned seconds)
+{
+    return inChild([&] {
+        const rlim_t limit = rlim_t(mappedBytes() + extraBytes);
+        const rlimit bound {limit, limit};
+        if (setrlimit(RLIMIT_AS, &bound) != 0)
+            return 125;
+        alarm(seconds);
+        return body();
+    });
+}
+
+std::optional<UserIds> ordinaryUser()
+{
+    if (geteuid() != 0)
+        return UserIds {geteuid(), getegid()};
+    const passwd *nobody = getpwnam("nobody");
+    if (!nobody)
+        return std::nullopt;
+    return UserIds {nobody->pw_uid, nobody->pw_gid};
+}
+
+bool handOver(const QString &path, const UserIds &ids)
+{
+    const auto give = [&ids](const QString &entry) {
+        return ::lchown(QFile::encodeName(entry).constData(), ids.user, ids.group) == 0;
+    };
+    if (!give(path))
+        return false;
+    QDirIterator below(path, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                       QDirIterator::Subdirectories);
+    while (below.hasNext())
+        if (!give(below.next()))
+            return false;
+    return true;
+}
+
+int runAs(const UserIds &ids, const std::function<int()> &body)
+{
+    return inChild([&] {
+        // The group first: once the user is given up, the group can no longer be changed.
+        if (geteuid() != ids.user
+            && (setgroups(0, nullptr) != 0 || setgid(ids.group) != 0 || setuid(ids.user) != 0))
+            return 126;
+        return body();
+    });
 }
 
 } // namespace testsupport

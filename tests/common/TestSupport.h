@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 #include <functional>
+#include <optional>
+#include <sys/types.h>
 
 namespace testsupport {
 
@@ -57,5 +59,23 @@ private:
 // never return fails its test instead of stopping the run. The child's exit code (what body
 // returned), or minus the signal that ended it.
 int runBounded(const std::function<int()> &body, qint64 extraBytes, unsigned seconds);
+
+// An ordinary user, whom the rights of files and folders stop: this process's own ids, or those
+// of "nobody" when it runs as root (root passes every permission check). Nothing when there is
+// no such user.
+struct UserIds
+{
+    uid_t user;
+    gid_t group;
+};
+std::optional<UserIds> ordinaryUser();
+
+// Makes the user the owner of path and of everything below it (links themselves, not what they
+// name); false when that fails.
+bool handOver(const QString &path, const UserIds &ids);
+
+// Runs body in a forked child as the user: the child's exit code (what body returned, or 126
+// when it could not become the user), or minus the signal that ended it.
+int runAs(const UserIds &ids, const std::function<int()> &body);
 
 } // namespace testsupport

@@ -9,6 +9,7 @@
 #include <QMainWindow>
 
 #include "platform/Bookmark.h"
+#include "platform/Log.h"
 #include "shell/Localized.h"
 #include "store/FolderRecord.h"
 #include "store/PreferenceSlots.h"
@@ -79,8 +80,16 @@ void AppDelegate::loadDestination()
 void AppDelegate::show1Clicked(QObject *)
 {
     const QString path = pathControl1->text();
-    if (path.isEmpty() || path == placeholder || !fileExists(path))
+    if (path.isEmpty() || path == placeholder)
         return;
+    if (!fileExists(path)) {
+        // Removed since it was chosen: told as a shot into it would tell it.
+        qCWarning(platform::lcStore).noquote()
+            << QStringLiteral("The destination folder %1 was not shown: it does not exist")
+                   .arg(path);
+        store::showFailureMessage(*this, QStringLiteral("statusMessageFolderGone"));
+        return;
+    }
     // Nothing showed the folder: said in red, as the other failures are.
     const auto notShown = [this] {
         store::showFailureMessage(*this, QStringLiteral("statusMessageFolderNotShown"));

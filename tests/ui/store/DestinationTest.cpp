@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QPushButton>
 
 #include "store/FolderRecord.h"
 #include "store/SettingsDatabase.h"
@@ -136,10 +138,52 @@ TEST_F(Destination, TheShowButtonOpensOrReveals)
     d().generalCheckbox05p->setChecked(false);
     d().show1Clicked(nullptr);
     EXPECT_EQ(app->dialogs->revealed, QStringList {shots});
+}
 
-    QDir(shots).removeRecursively();
-    d().show1Clicked(nullptr);
-    EXPECT_EQ(app->dialogs->revealed.size(), 1);
+// The lines the program logs while it lives, whatever else handles them.
+class LoggedLines
+{
+public:
+    LoggedLines() : m_previous(qInstallMessageHandler(&LoggedLines::keep)) { s_lines.clear(); }
+    ~LoggedLines() { qInstallMessageHandler(m_previous); }
+    LoggedLines(const LoggedLines &) = delete;
+    LoggedLines &operator=(const LoggedLines &) = delete;
+    QStringList lines() const { return s_lines; }
+
+private:
+    static void keep(QtMsgType, const QMessageLogContext &, const QString &message)
+    {
+        s_lines << message;
+    }
+    static inline QStringList s_lines;
+    QtMessageHandler m_previous;
+};
+
+// A folder removed after it was chosen: the button says so in red and the log says which
+// folder, as a shot into it would; nothing is asked to show it.
+TEST_F(Destination, TheShowButtonTellsOfAFolderRemovedSinceItWasChosen)
+{
+    app->dialogs->folderAnswers.push_back(shots);
+    d().selectDestination();
+    ASSERT_TRUE(QDir(shots).removeRecursively());
+    for (const bool opens : {false, true}) {
+        SCOPED_TRACE(opens ? "opening" : "revealing");
+        d().generalCheckbox05p->setChecked(opens);
+        d().statusLabel1->hide();
+        const LoggedLines log;
+        d().showButton1->click();
+        EXPECT_TRUE(app->dialogs->opened.isEmpty());
+        EXPECT_TRUE(app->dialogs->revealed.isEmpty());
+        EXPECT_TRUE(d().statusLabel1->isVisibleTo(d().window));
+        EXPECT_EQ(d().statusLabel1->text().toStdString(), "The destination folder does not exist.");
+        EXPECT_EQ(d().statusLabel1->palette().color(QPalette::WindowText), QColor(Qt::red));
+        ASSERT_EQ(log.lines().size(), 1) << log.lines().join(u'\n').toStdString();
+        EXPECT_TRUE(log.lines().constFirst().contains(shots))
+            << log.lines().constFirst().toStdString();
+        EXPECT_TRUE(log.lines().constFirst().contains(QLatin1String("does not exist")))
+            << log.lines().constFirst().toStdString();
+    }
+    EXPECT_EQ(d().pathControl1->text(), shots);
 }
 
 TEST_F(Destination, OnlyTheTwoJpegFormatsEnableTheQuality)

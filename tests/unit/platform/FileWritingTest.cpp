@@ -19,7 +19,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <functional>
-#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -59,17 +58,6 @@ QString systemText(int error)
 QStringList entries(const QString &folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-}
-
-// Runs the body in a child process and gives its exit code, or -signal when it was killed.
-int inChild(const std::function<int()> &body)
-{
-    const pid_t child = fork();
-    if (child == 0)
-        _exit(body());
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
 }
 
 class FileWriting : public ::testing::Test
@@ -160,15 +148,9 @@ TEST_F(FileWriting, refusalsOfTheSystemAreNamed)
 // in a child as an ordinary user.
 TEST_F(FileWriting, theFoldersRightsDecideNotTheFilesOwn)
 {
-    uid_t user = geteuid();
-    gid_t group = getegid();
-    if (user == 0) {
-        const passwd *nobody = getpwnam("nobody");
-        if (!nobody)
-            GTEST_SKIP() << "no ordinary user to run as";
-        user = nobody->pw_uid;
-        group = nobody->pw_gid;
-    }
+    const std::optional<testsupport::UserIds> user = testsupport::ordinaryUser();
+    if (!user)
+        GTEST_SKIP() << "no ordinary user to run as";
     const QString open = path(QStringLiteral("open"));
     const QString closed = path(QStringLiteral("closed"));
     for (const QString &folder : {open, closed}) {
@@ -176,10 +158,7 @@ TEST_F(FileWriting, theFoldersRightsDecideNotTheFilesOwn)
         ASSERT_TRUE(put(folder + QStringLiteral("/shot.png"), "old"));
         ASSERT_TRUE(QFile::setPermissions(folder + QStringLiteral("/shot.png"),
                                           QFile::ReadOwner | QFile::ReadGroup));
-        ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), user, group), 0);
-        ASSERT_EQ(::chown(QFile::encodeName(folder + QStringLiteral("/shot.png")).constData(), user,
-                          group),
-                  0);
+        ASSERT_TRUE(testsupport::handOver(folder, *user));
     }
     ASSERT_TRUE(
         QFile::link(open + QStringLiteral("/shot.png"), open + QStringLiteral("/link.png")));
@@ -188,9 +167,7 @@ TEST_F(FileWriting, theFoldersRightsDecideNotTheFilesOwn)
 
     // Exit codes: 0 all well; 1 the read-only file was not replaced; 2 the closed folder was
     // written to or the refusal was misnamed.
-    const int outcome = inChild([&] {
-        if (geteuid() == 0 && (setgid(group) != 0 || setuid(user) != 0))
-            return 9;
+    const int outcome = testsupport::runAs(*user, [&] {
         const WriteResult replaced
             = platform::writeWholeFile(open + QStringLiteral("/link.png"), "new");
         if (!replaced.ok()) {

@@ -130,16 +130,29 @@ TEST_F(FirstLaunch, APathThatCannotHoldAFileFailsQuietly)
     EXPECT_EQ(entries(), QStringList {QStringLiteral("plain")});
 }
 
+// Root passes every permission check: the work runs in a child as an ordinary user.
 TEST_F(FirstLaunch, AFolderThatCannotBeWrittenFailsQuietly)
 {
+    const std::optional<testsupport::UserIds> user = testsupport::ordinaryUser();
+    if (!user)
+        GTEST_SKIP() << "no ordinary user to run as";
     const QString locked = path(QStringLiteral("locked"));
     ASSERT_TRUE(QDir().mkpath(locked));
-    QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner);
-    if (QFile probe(locked + QStringLiteral("/probe")); probe.open(QIODevice::WriteOnly))
-        GTEST_SKIP() << "running with permissions that ignore the folder mode";
-    EXPECT_EQ(openCreate(locked + QStringLiteral("/Data0.data"), windowsTable()),
-              CreateResult::Failed);
-    EXPECT_FALSE(readValues(locked + QStringLiteral("/Data0.data"), windowsTable()));
+    ASSERT_TRUE(testsupport::handOver(locked, *user));
+    ASSERT_TRUE(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner));
+    ASSERT_TRUE(QFile::setPermissions(folder.path(),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                          | QFile::ReadOther | QFile::ExeOther));
+    // Exit codes: 0 all well; 1 the creation was not told as failed; 2 values were read.
+    const int outcome = testsupport::runAs(*user, [&] {
+        if (openCreate(locked + QStringLiteral("/Data0.data"), windowsTable())
+            != CreateResult::Failed)
+            return 1;
+        return readValues(locked + QStringLiteral("/Data0.data"), windowsTable()) ? 2 : 0;
+    });
+    EXPECT_EQ(outcome, 0);
+    EXPECT_TRUE(
+        QDir(locked).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
     QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 

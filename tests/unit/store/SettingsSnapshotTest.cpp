@@ -349,16 +349,22 @@ TEST_F(SnapshotFolder, SavingRemovesOnlyStagingFoldersOfSavesThatNeverFinished)
     EXPECT_EQ(readSnapshot(settings).values.baseName, QStringLiteral("shot"));
 }
 
+// A folder the user may not write to holds the snapshot: the write fails and leaves it as it was,
+// with nothing beside it. Root passes every permission check: the write runs in a child as an
+// ordinary user, who owns the snapshot itself.
 TEST_F(SnapshotFolder, AFailedWriteLeavesTheOldSnapshot)
 {
     ASSERT_TRUE(writeSnapshot(settings, sample(), SnapshotColors()));
-    QFile::setPermissions(root.path(), QFile::ReadOwner | QFile::ExeOwner);
-    if (QFile probe(root.filePath(QStringLiteral("probe"))); probe.open(QIODevice::WriteOnly)) {
-        QFile::setPermissions(root.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        GTEST_SKIP() << "running with permissions that ignore the folder mode";
-    }
-    EXPECT_FALSE(writeSnapshot(settings, SnapshotValues(), SnapshotColors()));
+    const std::optional<testsupport::UserIds> user = testsupport::ordinaryUser();
+    if (!user)
+        GTEST_SKIP() << "no ordinary user to run as";
+    ASSERT_TRUE(testsupport::handOver(root.path(), *user));
+    ASSERT_TRUE(QFile::setPermissions(root.path(), QFile::ReadOwner | QFile::ExeOwner));
+    const int outcome = testsupport::runAs(
+        *user, [&] { return writeSnapshot(settings, SnapshotValues(), SnapshotColors()) ? 1 : 0; });
     QFile::setPermissions(root.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(outcome, 0) << "the write was told as done";
+    EXPECT_EQ(rootEntries(), QStringList {QStringLiteral("Settings")});
     EXPECT_EQ(readSnapshot(settings).values, [] {
         SnapshotValues v = sample();
         v.presetIndex = 0;
