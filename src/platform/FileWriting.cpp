@@ -28,12 +28,29 @@ struct Fault
     std::atomic<bool> active {false};
     std::atomic<qint64> bytesLeft {0};
     std::atomic<int> error {0};
+    std::atomic<WriteStep> step {WriteStep::Write};
 };
 
 Fault &fault()
 {
     static Fault instance;
     return instance;
+}
+
+// True, with errno set, when a test's fault fails this step.
+bool failsAt(WriteStep step)
+{
+    const Fault &f = fault();
+    if (!f.active || f.step != step)
+        return false;
+    errno = f.error;
+    return true;
+}
+
+int syncToDisk(int fd)
+{
+    const int result = ::fsync(fd);
+    return failsAt(WriteStep::Sync) ? -1 : result;
 }
 
 class Descriptor
@@ -53,7 +70,7 @@ public:
     {
         const int result = ::close(m_fd);
         m_fd = -1;
-        return result;
+        return failsAt(WriteStep::Close) ? -1 : result;
     }
 
 private:
@@ -73,7 +90,7 @@ int openTemporary(const QByteArray &path, mode_t mode)
 ssize_t writeSome(int fd, const char *bytes, size_t length)
 {
     Fault &f = fault();
-    if (f.active) {
+    if (f.active && f.step == WriteStep::Write) {
         const qint64 left = f.bytesLeft;
         if (left <= 0) {
             while (f.error == 0) // a disk that stops answering: only the end of the process ends it
@@ -244,7 +261,7 @@ WriteResult writeWholeFile(const QString &path, QByteArrayView bytes)
     if (!error && exists && ::fchmod(file.get(), existing.st_mode & 07777) != 0)
         error = errno;
     // A file system that cannot sync (EINVAL) still has the bytes.
-    if (!error && ::fsync(file.get()) != 0 && errno != EINVAL)
+    if (!error && syncToDisk(file.get()) != 0 && errno != EINVAL)
         error = errno;
     if (file.close() != 0 && !error && errno != EINTR)
         error = errno;
@@ -262,11 +279,12 @@ void ignoreFileSizeSignal()
     std::signal(SIGXFSZ, SIG_IGN);
 }
 
-ScopedWriteFault::ScopedWriteFault(qint64 bytesTaken, int error)
+ScopedWriteFault::ScopedWriteFault(qint64 bytesTaken, int error, WriteStep step)
 {
     Fault &f = fault();
     f.bytesLeft = bytesTaken;
     f.error = error;
+    f.step = step;
     f.active = true;
 }
 

@@ -53,13 +53,22 @@ WriteResult writeWholeFile(const QString &path, QByteArrayView bytes);
 // the program calls it at start for every other write (the settings database's among them).
 void ignoreFileSizeSignal();
 
+// The step of a write that a ScopedWriteFault fails.
+enum class WriteStep {
+    Write, // the bytes, after the count taken
+    Sync, // the flush to the disk, once every byte is written
+    Close, // the close, once the bytes are flushed
+};
+
 // For tests: while one lives, the writes above take only so many more bytes and then fail with
 // the error, as a full disk does; a negative count fails the temporary file's creation. With
-// error 0 the write waits there instead, until the process is ended.
+// error 0 the write waits there instead, until the process is ended. At Sync or Close every
+// byte is written and that step fails with the error instead, as a network file system or a
+// failing disk reports it.
 class ScopedWriteFault
 {
 public:
-    ScopedWriteFault(qint64 bytesTaken, int error);
+    ScopedWriteFault(qint64 bytesTaken, int error, WriteStep step = WriteStep::Write);
     ~ScopedWriteFault();
     ScopedWriteFault(const ScopedWriteFault &) = delete;
     ScopedWriteFault &operator=(const ScopedWriteFault &) = delete;

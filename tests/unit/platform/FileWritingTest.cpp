@@ -89,7 +89,9 @@ TEST_F(FileWriting, aWriteCutShortKeepsTheOldFileAndSaysWhy)
         qint64 bytesTaken; // negative: the temporary file cannot be made
         int error;
         WriteFailure failure;
+        platform::WriteStep step = platform::WriteStep::Write;
     };
+    using platform::WriteStep;
     const Case cases[] = {
         {"disk full at once", 0, ENOSPC, WriteFailure::NoSpace},
         {"disk full after some bytes", 100, ENOSPC, WriteFailure::NoSpace},
@@ -100,6 +102,13 @@ TEST_F(FileWriting, aWriteCutShortKeepsTheOldFileAndSaysWhy)
         {"no temporary file in the folder", -1, EACCES, WriteFailure::NoPermission},
         {"read-only file system", -1, EROFS, WriteFailure::NoPermission},
         {"folder gone meanwhile", -1, ENOENT, WriteFailure::FolderMissing},
+        // Every byte written, then the disk or a network file system refuses at the end.
+        {"flush fails, input/output error", 0, EIO, WriteFailure::Other, WriteStep::Sync},
+        {"flush finds the disk full", 0, ENOSPC, WriteFailure::NoSpace, WriteStep::Sync},
+        {"flush finds the quota full", 0, EDQUOT, WriteFailure::NoSpace, WriteStep::Sync},
+        {"close fails, input/output error", 0, EIO, WriteFailure::Other, WriteStep::Close},
+        {"close finds the disk full", 0, ENOSPC, WriteFailure::NoSpace, WriteStep::Close},
+        {"close finds the quota full", 0, EDQUOT, WriteFailure::NoSpace, WriteStep::Close},
     };
     const QString target = path(QStringLiteral("Data5.data"));
     const QByteArray old = pattern(322, 'a');
@@ -112,7 +121,7 @@ TEST_F(FileWriting, aWriteCutShortKeepsTheOldFileAndSaysWhy)
             const qint64 taken = c.bytesTaken == -2 ? size - 1 : c.bytesTaken;
             WriteResult result;
             {
-                const platform::ScopedWriteFault fault(taken, c.error);
+                const platform::ScopedWriteFault fault(taken, c.error, c.step);
                 result = platform::writeWholeFile(target, bytes);
             }
             EXPECT_FALSE(result.ok());
