@@ -77,6 +77,16 @@ private:
     int m_fd;
 };
 
+// The mark of a write going on, whoever looks: a lock held until the file has its name, on a
+// descriptor of its own, so that the close of the written one (whose error counts) does not end
+// it. On the written one where the file cannot be read back (a umask without the owner's read).
+int lockWhileWritten(const QByteArray &temporary, int written)
+{
+    const int fd = ::open(temporary.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    ::flock(fd >= 0 ? fd : written, LOCK_EX | LOCK_NB);
+    return fd;
+}
+
 int openTemporary(const QByteArray &path, mode_t mode)
 {
     Fault &f = fault();
@@ -150,32 +160,23 @@ QByteArray temporaryPath(const QByteArray &folder, const QByteArray &name)
         + ".part";
 }
 
-// The process id in a name temporaryPath made; 0 for any other name.
-qint64 writerOf(const QString &name)
-{
-    static const QRegularExpression made(
-        QStringLiteral("\\A\\..+\\.([0-9]{1,10})-[0-9a-f]{16}\\.part\\z"),
-        QRegularExpression::DotMatchesEverythingOption);
-    const QRegularExpressionMatch match = made.match(name);
-    return match.hasMatch() ? match.capturedView(1).toLongLong() : 0;
-}
-
-// Removes what writes killed halfway left in the folder: the hidden files temporaryPath names
-// whose process no longer runs and that nobody holds. One listing of the folder, by name.
+// Removes what writes killed halfway left in the folder: the hidden files temporaryPath names,
+// and those earlier versions wrote a shot to before giving it its number (the image writer's own
+// temporary beside one, six letters appended, among them).
 void removeAbandonedTemporaries(const QString &folder)
 {
-    const QDir dir(folder);
-    const QStringList names = dir.entryList(
-        {QStringLiteral(".*.part")}, QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort);
-    for (const QString &name : names) {
-        const qint64 writer = writerOf(name);
-        const QString path = dir.filePath(name);
-        if (writer == 0 || processRuns(writer) || !isOwnFile(path) || isLocked(path))
-            continue;
-        if (QFile::remove(path))
-            qCInfo(lcPlatform).noquote()
-                << QStringLiteral("removed %1, left by a write that was never finished").arg(path);
-    }
+    static const QList<QRegularExpression> names {
+        QRegularExpression(QStringLiteral("\\A\\..+\\.(?<pid>[0-9]{1,10})-[0-9a-f]{16}\\.part\\z"),
+                           QRegularExpression::DotMatchesEverythingOption),
+        QRegularExpression(QStringLiteral(
+            "\\A\\.shot-(?<pid>[0-9]{1,10})-[0-9a-f]{16}\\.part(\\.[A-Za-z]{6})?\\z")),
+    };
+    removeLeftoverFiles(folder,
+                        {{QStringLiteral(".*.part"), QStringLiteral(".shot-*")},
+                         names,
+                         {},
+                         QStringLiteral("a write"),
+                         lcPlatform});
 }
 
 } // namespace
@@ -234,7 +235,7 @@ QString describe(const WriteResult &result)
     return result.detail.isEmpty() ? phrase : phrase + QStringLiteral(" (%1)").arg(result.detail);
 }
 
-WriteResult writeWholeFile(const QString &path, QByteArrayView bytes)
+WriteResult writeWholeFile(const QString &path, QByteArrayView bytes, const PlaceFile &place)
 {
     ignoreFileSizeSignal();
     const QString target = finalPath(path);
@@ -255,8 +256,7 @@ WriteResult writeWholeFile(const QString &path, QByteArrayView bytes)
     Descriptor file(openTemporary(temporary, exists ? 0600 : 0666));
     if (file.get() < 0)
         return WriteResult::ofErrno(errno);
-    // Held until the file is closed: the mark of a write going on, whoever looks.
-    ::flock(file.get(), LOCK_EX | LOCK_NB);
+    const Descriptor lock(lockWhileWritten(temporary, file.get()));
     int error = writeAll(file.get(), bytes);
     if (!error && exists && ::fchmod(file.get(), existing.st_mode & 07777) != 0)
         error = errno;
@@ -265,6 +265,12 @@ WriteResult writeWholeFile(const QString &path, QByteArrayView bytes)
         error = errno;
     if (file.close() != 0 && !error && errno != EINTR)
         error = errno;
+    if (!error && place) {
+        const WriteResult placed = place(QFile::decodeName(temporary));
+        if (!placed)
+            ::unlink(temporary.constData());
+        return placed;
+    }
     if (!error && ::rename(temporary.constData(), targetName.constData()) != 0)
         error = errno;
     if (error) {

@@ -2,6 +2,7 @@
 // decide whether a file is replaced.
 #include "platform/FileWriting.h"
 #include "TestSupport.h"
+#include "platform/Leftovers.h"
 
 #include <gtest/gtest.h>
 
@@ -221,6 +222,50 @@ TEST_F(FileWriting, theFoldersRightsDecideNotTheFilesOwn)
     QFile::setPermissions(closed, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
+// A caller may give the finished file its name itself (a numbered name no file has): the hidden
+// file is still locked then, so no sweep of another process takes it; a name it cannot give
+// leaves the old file and no hidden file, and says why.
+TEST_F(FileWriting, aFileGivenItsNameByTheCallerIsLockedUntilThen)
+{
+    const QString target = path(QStringLiteral("shot.png"));
+    const QString numbered = path(QStringLiteral("shot_001.png"));
+    struct Case
+    {
+        const char *what;
+        WriteResult placed; // what the caller's step gives back
+        QStringList left;
+    };
+    const Case cases[] = {
+        {"named", {}, {QStringLiteral("shot.png"), QStringLiteral("shot_001.png")}},
+        {"no name free",
+         WriteResult::failed(WriteFailure::Other, QStringLiteral("no free number")),
+         {QStringLiteral("shot.png")}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(put(target, "old"));
+        bool lockedWhenPlaced = false;
+        const WriteResult result
+            = platform::writeWholeFile(target, "new", [&](const QString &temporary) {
+                  lockedWhenPlaced = platform::isLocked(temporary);
+                  if (c.placed && !QFile::rename(temporary, numbered))
+                      return WriteResult::failed(WriteFailure::Other, QStringLiteral("rename"));
+                  return c.placed;
+              });
+        EXPECT_TRUE(lockedWhenPlaced);
+        EXPECT_EQ(result.failure, c.placed.failure);
+        EXPECT_EQ(result.detail, c.placed.detail);
+        EXPECT_EQ(readAll(target), "old");
+        QStringList left = entries(m_dir.path());
+        left.sort();
+        EXPECT_EQ(left, c.left);
+        if (c.placed) {
+            EXPECT_EQ(readAll(numbered), "new");
+        }
+        QFile::remove(numbered);
+    }
+}
+
 // What a killed write left beside its target goes with the next write in that folder; only the
 // writer's own hidden files of processes that no longer run and nobody holds, nothing else.
 TEST_F(FileWriting, theNextWriteRemovesOnlyTheLeftoversOfEndedWrites)
@@ -251,7 +296,9 @@ TEST_F(FileWriting, theNextWriteRemovesOnlyTheLeftoversOfEndedWrites)
         {".shot.png." + ended + "-" + random + ".part.png", false},
         {".shot.png." + ended + "-" + random + ".partial", false},
         {".shot.png.-" + random + ".part", false},
-        {".shot-" + ended + "-" + random + ".part", false}, // the shot road's own, not the writer's
+        // Where an earlier version wrote a shot before giving it its number.
+        {".shot-" + ended + "-" + random + ".part", true},
+        {".shot-" + running + "-" + random + ".part", false},
     };
     for (const Case &c : cases)
         ASSERT_TRUE(put(path(c.name), "picture")) << c.name.toStdString();
