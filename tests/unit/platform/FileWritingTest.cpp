@@ -21,7 +21,9 @@
 #include <fcntl.h>
 #include <functional>
 #include <pwd.h>
+#include <sched.h>
 #include <sys/file.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -396,4 +398,72 @@ TEST_F(FileWriting, aWriteKilledHalfwayLeavesAFileTheNextWriteRemoves)
         EXPECT_EQ(left, QStringList({QStringLiteral("Data5.data"), c.name}));
         ASSERT_TRUE(QFile::remove(target));
     }
+}
+
+// A writer in another process-id namespace sharing the folder (a container, a sandbox) has an id
+// there that runs no process here; its lock alone tells the next write here that it goes on.
+TEST_F(FileWriting, aWriterWhoseProcessIsNotSeenHereKeepsItsFile)
+{
+    // An id no process has here, for the writer to have in a namespace of its own: there ids
+    // count up from 1 as processes are made.
+    pid_t unseen = 2;
+    while (unseen < 30000 && platform::processRuns(unseen))
+        ++unseen;
+    const QString target = path(QStringLiteral("big.tif"));
+    ASSERT_TRUE(put(target, "old"));
+    const pid_t outer = fork();
+    if (outer == 0) {
+        if (::unshare(CLONE_NEWPID) != 0)
+            _exit(77);
+        const pid_t first = fork();
+        if (first == 0) {
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL); // the namespace ends with the test's child
+            for (;;) {
+                const pid_t next = fork();
+                if (next == 0) {
+                    if (getpid() == unseen) {
+                        const platform::ScopedWriteFault stuck(4096, 0);
+                        platform::writeWholeFile(target, pattern(1 << 20, 'b'));
+                    }
+                    _exit(0);
+                }
+                if (next < 0 || next > unseen)
+                    _exit(2);
+                if (next < unseen)
+                    waitpid(next, nullptr, 0);
+                else
+                    ::pause();
+            }
+        }
+        waitpid(first, nullptr, 0);
+        _exit(3);
+    }
+    ASSERT_GT(outer, 0);
+    const QRegularExpression written(
+        QStringLiteral("\\A\\.big\\.tif\\.%1-[0-9a-f]{16}\\.part\\z").arg(unseen));
+    QString leftover;
+    int status = 0;
+    bool ended = false;
+    for (QDeadlineTimer deadline(30000); leftover.isEmpty() && !ended && !deadline.hasExpired();) {
+        for (const QString &name : entries(m_dir.path())) {
+            if (written.match(name).hasMatch() && QFileInfo(path(name)).size() == 4096)
+                leftover = name;
+        }
+        ended = waitpid(outer, &status, WNOHANG) == outer;
+        QThread::msleep(5);
+    }
+    if (ended && WIFEXITED(status) && WEXITSTATUS(status) == 77)
+        GTEST_SKIP() << "this user may not make a process-id namespace";
+    const bool stillWriting = !ended && !leftover.isEmpty();
+
+    const WriteResult next = platform::writeWholeFile(path(QStringLiteral("Data5.data")), "next");
+    const bool kept = QFileInfo::exists(path(leftover));
+    if (!ended) {
+        ::kill(outer, SIGKILL);
+        waitpid(outer, &status, 0);
+    }
+    ASSERT_TRUE(stillWriting) << "the writer never began";
+    EXPECT_TRUE(next.ok());
+    EXPECT_TRUE(kept) << leftover.toStdString();
+    EXPECT_EQ(readAll(target), "old");
 }
