@@ -4,12 +4,14 @@
 #include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
 // What is needed to tell a file left behind by a write that never finished (the process was
-// killed) from one still being written: whether the process named in it runs, and whether the
-// entry is this user's own of the kind the program makes.
+// killed) from one still being written: whether the process named in it runs, whether the
+// entry is this user's own of the kind the program makes, and whether anybody holds it; and the
+// one sweep of a folder's leftover files by that rule.
 namespace platform {
 
 // True while a process of this id runs, one of another user included; false for an id that

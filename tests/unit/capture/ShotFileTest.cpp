@@ -237,7 +237,7 @@ TEST(AbandonedShotTest, OnlyThisUsersFilesOfEndedProcessesAreRemoved)
     };
     const Case cases[] = {
         {".shot-" + ended + "-" + random + ".part", true},
-        {".shot-" + ended + "-" + random + ".part.AbCdEf", true}, // the writer's own temporary
+        {".shot-" + ended + "-" + random + ".part.AbCdEf", true}, // their image writer's own
         {".shot-" + running + "-" + random + ".part", false},
         {".shot-" + running + "-" + random + ".part.AbCdEf", false},
         {"shot-" + ended + "-" + random + ".part", false},
