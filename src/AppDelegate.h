@@ -55,7 +55,7 @@ namespace capture {
 class CaptureDialogs;
 struct Decoration;
 struct GlowSettings;
-}
+} // namespace capture
 class MenuFreeze;
 class QDialog;
 
@@ -76,15 +76,15 @@ public:
     // ===== Shared lists, records and flags =====
     QString appName;
     QString appVersion;
-    QStringList windowArray;     // four frames values a window: width, height, left, bottom
+    QStringList windowArray; // four frames values a window: width, height, left, bottom
     QStringList preferenceArray; // position n = preference slot n
-    QStringList checkboxArray;   // position n - 1 = general switch n ("0"/"1")
+    QStringList checkboxArray; // position n - 1 = general switch n ("0"/"1")
     QList<QVariantMap> cursorArray; // {"name": QString, "image": Picture, "hotspot": QPointF}
-    QList<QVariantMap> glowArray;   // {"name": QString, "image": Picture}
+    QList<QVariantMap> glowArray; // {"name": QString, "image": Picture}
     QList<QVariantMap> presetArray; // preset records, all values QString
-    QStringList menuArray;       // the 17 frozen menu item states of the last freeze
+    QStringList menuArray; // the 17 frozen menu item states of the last freeze
     QStringList toolbarItemState; // by toolbar tag: 0 preferences, 1 save shot, 2 reload
-    QPointF mouseLocation;       // global points, bottom-left origin
+    QPointF mouseLocation; // global points, bottom-left origin
     qint64 introductionPage = 1;
 
     bool isWindowOpen = false;
@@ -127,9 +127,8 @@ public:
             *editSelectall = nullptr;
     QAction *editFindfind = nullptr, *editFindreplace = nullptr, *editFindnext = nullptr,
             *editFindprev = nullptr, *editFinduseselect = nullptr, *editFindjump = nullptr;
-    QAction *editSpellshow = nullptr, *editSpellcheckdoc = nullptr,
-            *editSpellcheckspell = nullptr, *editSpellcheckgrammar = nullptr,
-            *editSpellcorrect = nullptr;
+    QAction *editSpellshow = nullptr, *editSpellcheckdoc = nullptr, *editSpellcheckspell = nullptr,
+            *editSpellcheckgrammar = nullptr, *editSpellcorrect = nullptr;
     QAction *editSubstshow = nullptr, *editSubstsmartcopy = nullptr,
             *editSubstsmartquotes = nullptr, *editSubstsmartdashes = nullptr,
             *editSubstsmartlinks = nullptr, *editSubstdata = nullptr, *editSubsttext = nullptr;
@@ -140,8 +139,7 @@ public:
             *markerColor1 = nullptr, *markerColor2 = nullptr, *markerColor3 = nullptr,
             *markerColor4 = nullptr;
     QAction *screenshotPosition = nullptr, *screenshotReload0 = nullptr,
-            *screenshotReload1 = nullptr, *screenshotReload2 = nullptr,
-            *screenshotTake = nullptr;
+            *screenshotReload1 = nullptr, *screenshotReload2 = nullptr, *screenshotTake = nullptr;
     QAction *toolbarShow = nullptr, *toolbarCustomize = nullptr;
     QAction *windowMinimize = nullptr, *windowZoom = nullptr, *windowFocus = nullptr,
             *windowShow = nullptr, *windowBringfront = nullptr;
@@ -172,8 +170,7 @@ public:
     ColorWell *colorButton1a = nullptr, *colorButton1b = nullptr, *colorButton1c = nullptr,
               *colorButton1d = nullptr;
     QLineEdit *pointField1a = nullptr, *pointField1b = nullptr, *sizeField1a = nullptr,
-              *sizeField1b = nullptr, *xField1 = nullptr, *yField1 = nullptr,
-              *fileField1 = nullptr;
+              *sizeField1b = nullptr, *xField1 = nullptr, *yField1 = nullptr, *fileField1 = nullptr;
     QLineEdit *pathControl1 = nullptr; // read-only path display
     QLineEdit *displayField1 = nullptr; // screen size text; hidden, nothing shows it
     QLabel *invalidView1 = nullptr, *invalidView2 = nullptr, *invalidView4 = nullptr;
@@ -195,8 +192,8 @@ public:
     QLineEdit *openField1p = nullptr, *destField2p = nullptr, *cursorField3p = nullptr;
     QComboBox *systempopup1p = nullptr, *systempopup2p = nullptr, *systempopup3p = nullptr,
               *exportPopup1p = nullptr;
-    QPushButton *defaultButton1p = nullptr, *defaultButton2p = nullptr,
-                *dismissButton1p = nullptr, *closeButton1p = nullptr, *saveButton1p = nullptr;
+    QPushButton *defaultButton1p = nullptr, *defaultButton2p = nullptr, *dismissButton1p = nullptr,
+                *closeButton1p = nullptr, *saveButton1p = nullptr;
     QSlider *compressSlider2p = nullptr;
 
     // Export sheet content.
@@ -298,11 +295,11 @@ public:
 
     // Image files and the image writer (toolkit/controller/imageFiles.cpp). Format codes
     // 1 BMP, 2 GIF, 3 JPEG, 4 JPEG 2000, 5 PNG, 6 TIFF. The writers return whether the file was
-    // written, and why not. A failure's log line names shownPath when there is one (see
+    // written, and why not. With place the finished file takes the name place gives it (see
     // writeImageFile).
     platform::WriteResult exportImages1(const Picture &picture, const QString &path, qint64 code,
                                         QSizeF size, double quality,
-                                        const QString &shownPath = QString());
+                                        const platform::PlaceFile &place = {});
     platform::WriteResult exportImages(const QString &sourcePath, const QString &targetPath,
                                        qint64 code, QSizeF size, double quality);
     QSizeF getImageSize(const QString &path);
@@ -373,8 +370,8 @@ public:
     quint32 convertDateToSecs(const QDateTime &date);
     QString convertDateToString(const QDateTime &date);
     quint64 convertCalendarSecs(qint64 year, qint64 month, qint64 day);
-    quint64 convertCalendarSecs2(qint64 year, qint64 month, qint64 day, qint64 hour,
-                                 qint64 minute, qint64 second);
+    quint64 convertCalendarSecs2(qint64 year, qint64 month, qint64 day, qint64 hour, qint64 minute,
+                                 qint64 second);
     QDateTime convertTSecsToDate(const QString &secondsText);
     QDateTime convertSecsToDate(qint64 seconds);
     QStringList getDateComponents(qint64 seconds);
@@ -396,12 +393,14 @@ public:
                                        const QString &second, const QColor &secondColor);
     void insertStringTextview(QTextEdit *view, const QString &text);
     void syntaxHighlight1(QTextEdit *view, const QStringList &words, const QColor &color);
-    toolkit::StyledText makeAttributedString(
-        const QString &text, const QString &fontName, double fontSize, const QColor &textColor,
-        qint64 alignment, const QColor &shadowColor, QSizeF shadowOffset, double shadowBlurRadius,
-        qint64 underline, const QColor &underlineColor, qint64 strikethrough,
-        const QColor &strikethroughColor, double kerning, double lineSpacing, double strokeWidth,
-        const QColor &strokeColor, bool bold, bool italic);
+    toolkit::StyledText makeAttributedString(const QString &text, const QString &fontName,
+                                             double fontSize, const QColor &textColor,
+                                             qint64 alignment, const QColor &shadowColor,
+                                             QSizeF shadowOffset, double shadowBlurRadius,
+                                             qint64 underline, const QColor &underlineColor,
+                                             qint64 strikethrough, const QColor &strikethroughColor,
+                                             double kerning, double lineSpacing, double strokeWidth,
+                                             const QColor &strokeColor, bool bold, bool italic);
     toolkit::StyledText makeAttributedText(const QString &text, const QString &fontName,
                                            double size, const QColor &color);
     toolkit::StyledText makeTableAttributed(qint64 alignment, const QString &text,
@@ -422,7 +421,6 @@ public slots:
     void temp1Clicked(QObject *sender);
 
 public:
-
     // --- picture and colour helpers ---
     // Text and shape pictures (toolkit/controller/textPictures.cpp); fonts by name and point size.
     Picture stringImage0(const QString &text, const QColor &fill, QSizeF size);
@@ -430,8 +428,8 @@ public:
                          QSizeF size);
     Picture textImage(const QString &text, const QString &fontName, double fontSize,
                       const QColor &textColor);
-    Picture fontImage(const QString &text, const QString &fontName, double fontSize,
-                      double xOffset, double yOffset);
+    Picture fontImage(const QString &text, const QString &fontName, double fontSize, double xOffset,
+                      double yOffset);
     Picture fontImage2(const QWidget *view, const QString &text, const QString &fontName,
                        double fontSize, const QColor &textColor);
     Picture makeAttributedImage(const toolkit::StyledText &text, const QRectF &rect);
@@ -445,8 +443,8 @@ public:
     // into its argument; corners 1 top-left, 2 top-right, 3 bottom-left, 4 bottom-right.
     Picture borderImage(const Picture &picture, double xBorder, double yBorder,
                         const QColor &color);
-    Picture &watermarkImage(Picture &picture, const QString &text, double xMargin,
-                            double yMargin, const QColor &textColor, const QString &fontName,
+    Picture &watermarkImage(Picture &picture, const QString &text, double xMargin, double yMargin,
+                            const QColor &textColor, const QString &fontName,
                             const QVariant &fontSize, qint32 corner);
     Picture imageCrop1(const Picture &picture, const QRectF &rect, QSizeF size);
     Picture rotateImage_angle(const Picture &picture, float angle);
@@ -464,13 +462,12 @@ public:
 
     // Gradients and image filters (toolkit/controller/gradients.cpp). A gradient is its colour
     // stops; angles in degrees, the hue's in radians.
-    Picture createGradientImage(QSizeF size, const QColor &start, const QColor &end,
-                                qint64 angle);
+    Picture createGradientImage(QSizeF size, const QColor &start, const QColor &end, qint64 angle);
     Picture makeGradientImage(const QList<std::pair<double, QColor>> &gradient, QSizeF size,
                               double angle);
     Picture gradientText(const QString &text, const QString &fontName, double fontSize,
-                         const QList<std::pair<double, QColor>> &gradient, double angle,
-                         bool bold, bool italic);
+                         const QList<std::pair<double, QColor>> &gradient, double angle, bool bold,
+                         bool italic);
     Picture convertCIImage(const Picture &picture);
     Picture getHeightField(const Picture &mask, double radius);
     Picture getShadedMaterial(const Picture &heightField, const Picture &shading, double scale);
@@ -610,14 +607,14 @@ public:
     // the eight settings one by one build that value (with the glow pop-up's item) and call
     // the one-value member.
     Picture takeScreenshot(const capture::Decoration &decoration);
-    Picture takeScreenshot(bool mouseSwitch, bool glowSwitch, double glowSize,
-                           double outlineWidth, const QColor &glowFill, const QColor &outline,
-                           const QColor &shadowColor, double shadowSize);
+    Picture takeScreenshot(bool mouseSwitch, bool glowSwitch, double glowSize, double outlineWidth,
+                           const QColor &glowFill, const QColor &outline, const QColor &shadowColor,
+                           double shadowSize);
     // The glow and the cursor composited into a capture (capture/controller/screenCapture.cpp).
     // A new image of the capture's size and pixel layout.
     QImage appendMouseCursor(QImage capture, const capture::GlowSettings &glow);
-    QImage appendMouseCursor(QImage capture, qint64 glowIndex, double glowSize,
-                             double outlineWidth, const QColor &glowFill, const QColor &outline,
+    QImage appendMouseCursor(QImage capture, qint64 glowIndex, double glowSize, double outlineWidth,
+                             const QColor &glowFill, const QColor &outline,
                              const QColor &shadowColor, double shadowSize);
     // The clip rectangle of the clip fields and the corner pop-up on the screen of the clip
     // checks, in screen points with the origin at the bottom left; nothing while no corner is
@@ -628,9 +625,9 @@ public:
     bool validatePreview();
     void setDesktopPicture(const capture::Decoration &decoration);
     void setDesktopPictureClipped(const capture::Decoration &decoration);
-    void setDesktopPicture(bool mouseSwitch, bool glowSwitch, double glowSize,
-                           double outlineWidth, const QColor &glowFill, const QColor &outline,
-                           const QColor &shadowColor, double shadowSize);
+    void setDesktopPicture(bool mouseSwitch, bool glowSwitch, double glowSize, double outlineWidth,
+                           const QColor &glowFill, const QColor &outline, const QColor &shadowColor,
+                           double shadowSize);
     void setDesktopPictureClipped(bool mouseSwitch, bool glowSwitch, double glowSize,
                                   double outlineWidth, const QColor &glowFill,
                                   const QColor &outline, const QColor &shadowColor,

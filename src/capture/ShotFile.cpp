@@ -1,14 +1,7 @@
 #include "capture/ShotFile.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QRandomGenerator>
-#include <QRegularExpression>
-
-#include "platform/Leftovers.h"
-#include "platform/Log.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -72,40 +65,6 @@ qint64 firstFreeNumber(const ShotName &name, bool alwaysNumber,
     while (number < std::numeric_limits<qint64>::max() && exists(name.path(number)))
         ++number;
     return number;
-}
-
-QString temporaryShotPath(const QString &folder)
-{
-    const QDir dir(folder);
-    for (;;) {
-        const QString candidate = dir.filePath(
-            QStringLiteral(".shot-%1-%2.part")
-                .arg(QCoreApplication::applicationPid())
-                .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0')));
-        if (!QFileInfo(candidate).exists() && !QFileInfo(candidate).isSymLink())
-            return candidate;
-    }
-}
-
-void removeAbandonedShotFiles(const QString &folder)
-{
-    // temporaryShotPath's names, and the image writer's own temporary beside one where the file
-    // system cannot make unnamed files (six letters appended).
-    static const QRegularExpression written(
-        QStringLiteral("^\\.shot-([0-9]{1,10})-[0-9a-f]{16}\\.part(\\.[A-Za-z]{6})?$"));
-    const QDir dir(folder);
-    const QStringList names
-        = dir.entryList({QStringLiteral(".shot-*")}, QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString &name : names) {
-        const QRegularExpressionMatch match = written.match(name);
-        const QString path = dir.filePath(name);
-        if (!match.hasMatch() || platform::processRuns(match.captured(1).toLongLong())
-            || !platform::isOwnFile(path))
-            continue;
-        if (QFile::remove(path))
-            qCInfo(platform::lcCapture).noquote()
-                << QStringLiteral("removed %1, left by a shot that was never finished").arg(path);
-    }
 }
 
 bool renameNoReplace(const QString &from, const QString &to)

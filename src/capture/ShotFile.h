@@ -44,15 +44,6 @@ struct ShotName
 // The number part of a numbered name: at least three digits ("001", "099", "100", "1000").
 QString shotNumberText(qint64 number);
 
-// A name in the folder for the file while it is written: hidden, not taken by any file now,
-// and not made yet (the writer makes it with the usual permissions).
-QString temporaryShotPath(const QString &folder);
-
-// Removes the files temporaryShotPath names in the folder whose process no longer runs: what a
-// write killed halfway left. Another user's files, links and other names are kept. The file
-// writer's own hidden file beside one goes with the writer's next write in the folder.
-void removeAbandonedShotFiles(const QString &folder);
-
 // The first number, from 0 (or from 1 when always numbering), whose path does not exist.
 qint64 firstFreeNumber(const ShotName &name, bool alwaysNumber,
                        const std::function<bool(const QString &)> &exists);

@@ -28,12 +28,29 @@ struct Fault
     std::atomic<bool> active {false};
     std::atomic<qint64> bytesLeft {0};
     std::atomic<int> error {0};
+    std::atomic<WriteStep> step {WriteStep::Write};
 };
 
 Fault &fault()
 {
     static Fault instance;
     return instance;
+}
+
+// True, with errno set, when a test's fault fails this step.
+bool failsAt(WriteStep step)
+{
+    const Fault &f = fault();
+    if (!f.active || f.step != step)
+        return false;
+    errno = f.error;
+    return true;
+}
+
+int syncToDisk(int fd)
+{
+    const int result = ::fsync(fd);
+    return failsAt(WriteStep::Sync) ? -1 : result;
 }
 
 class Descriptor
@@ -53,12 +70,22 @@ public:
     {
         const int result = ::close(m_fd);
         m_fd = -1;
-        return result;
+        return failsAt(WriteStep::Close) ? -1 : result;
     }
 
 private:
     int m_fd;
 };
+
+// The mark of a write going on, whoever looks: a lock held until the file has its name, on a
+// descriptor of its own, so that the close of the written one (whose error counts) does not end
+// it. On the written one where the file cannot be read back (a umask without the owner's read).
+int lockWhileWritten(const QByteArray &temporary, int written)
+{
+    const int fd = ::open(temporary.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    ::flock(fd >= 0 ? fd : written, LOCK_EX | LOCK_NB);
+    return fd;
+}
 
 int openTemporary(const QByteArray &path, mode_t mode)
 {
@@ -73,7 +100,7 @@ int openTemporary(const QByteArray &path, mode_t mode)
 ssize_t writeSome(int fd, const char *bytes, size_t length)
 {
     Fault &f = fault();
-    if (f.active) {
+    if (f.active && f.step == WriteStep::Write) {
         const qint64 left = f.bytesLeft;
         if (left <= 0) {
             while (f.error == 0) // a disk that stops answering: only the end of the process ends it
@@ -133,32 +160,23 @@ QByteArray temporaryPath(const QByteArray &folder, const QByteArray &name)
         + ".part";
 }
 
-// The process id in a name temporaryPath made; 0 for any other name.
-qint64 writerOf(const QString &name)
-{
-    static const QRegularExpression made(
-        QStringLiteral("\\A\\..+\\.([0-9]{1,10})-[0-9a-f]{16}\\.part\\z"),
-        QRegularExpression::DotMatchesEverythingOption);
-    const QRegularExpressionMatch match = made.match(name);
-    return match.hasMatch() ? match.capturedView(1).toLongLong() : 0;
-}
-
-// Removes what writes killed halfway left in the folder: the hidden files temporaryPath names
-// whose process no longer runs and that nobody holds. One listing of the folder, by name.
+// Removes what writes killed halfway left in the folder: the hidden files temporaryPath names,
+// and those earlier versions wrote a shot to before giving it its number (the image writer's own
+// temporary beside one, six letters appended, among them).
 void removeAbandonedTemporaries(const QString &folder)
 {
-    const QDir dir(folder);
-    const QStringList names = dir.entryList(
-        {QStringLiteral(".*.part")}, QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort);
-    for (const QString &name : names) {
-        const qint64 writer = writerOf(name);
-        const QString path = dir.filePath(name);
-        if (writer == 0 || processRuns(writer) || !isOwnFile(path) || isLocked(path))
-            continue;
-        if (QFile::remove(path))
-            qCInfo(lcPlatform).noquote()
-                << QStringLiteral("removed %1, left by a write that was never finished").arg(path);
-    }
+    static const QList<QRegularExpression> names {
+        QRegularExpression(QStringLiteral("\\A\\..+\\.(?<pid>[0-9]{1,10})-[0-9a-f]{16}\\.part\\z"),
+                           QRegularExpression::DotMatchesEverythingOption),
+        QRegularExpression(QStringLiteral(
+            "\\A\\.shot-(?<pid>[0-9]{1,10})-[0-9a-f]{16}\\.part(\\.[A-Za-z]{6})?\\z")),
+    };
+    removeLeftoverFiles(folder,
+                        {{QStringLiteral(".*.part"), QStringLiteral(".shot-*")},
+                         names,
+                         {},
+                         QStringLiteral("a write"),
+                         lcPlatform});
 }
 
 } // namespace
@@ -217,7 +235,7 @@ QString describe(const WriteResult &result)
     return result.detail.isEmpty() ? phrase : phrase + QStringLiteral(" (%1)").arg(result.detail);
 }
 
-WriteResult writeWholeFile(const QString &path, QByteArrayView bytes)
+WriteResult writeWholeFile(const QString &path, QByteArrayView bytes, const PlaceFile &place)
 {
     ignoreFileSizeSignal();
     const QString target = finalPath(path);
@@ -238,16 +256,21 @@ WriteResult writeWholeFile(const QString &path, QByteArrayView bytes)
     Descriptor file(openTemporary(temporary, exists ? 0600 : 0666));
     if (file.get() < 0)
         return WriteResult::ofErrno(errno);
-    // Held until the file is closed: the mark of a write going on, whoever looks.
-    ::flock(file.get(), LOCK_EX | LOCK_NB);
+    const Descriptor lock(lockWhileWritten(temporary, file.get()));
     int error = writeAll(file.get(), bytes);
     if (!error && exists && ::fchmod(file.get(), existing.st_mode & 07777) != 0)
         error = errno;
     // A file system that cannot sync (EINVAL) still has the bytes.
-    if (!error && ::fsync(file.get()) != 0 && errno != EINVAL)
+    if (!error && syncToDisk(file.get()) != 0 && errno != EINVAL)
         error = errno;
     if (file.close() != 0 && !error && errno != EINTR)
         error = errno;
+    if (!error && place) {
+        const WriteResult placed = place(QFile::decodeName(temporary));
+        if (!placed)
+            ::unlink(temporary.constData());
+        return placed;
+    }
     if (!error && ::rename(temporary.constData(), targetName.constData()) != 0)
         error = errno;
     if (error) {
@@ -262,11 +285,12 @@ void ignoreFileSizeSignal()
     std::signal(SIGXFSZ, SIG_IGN);
 }
 
-ScopedWriteFault::ScopedWriteFault(qint64 bytesTaken, int error)
+ScopedWriteFault::ScopedWriteFault(qint64 bytesTaken, int error, WriteStep step)
 {
     Fault &f = fault();
     f.bytesLeft = bytesTaken;
     f.error = error;
+    f.step = step;
     f.active = true;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/Leftovers.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <cerrno>
@@ -20,6 +21,17 @@ bool isOwn(const QString &path, mode_t type)
     };
     return ::lstat(QFile::encodeName(path).constData(), &status) == 0
         && (status.st_mode & S_IFMT) == type && status.st_uid == ::geteuid();
+}
+
+QRegularExpressionMatch firstMatch(const QList<QRegularExpression> &forms, const QString &name)
+{
+    QRegularExpressionMatch match;
+    for (const QRegularExpression &form : forms) {
+        match = form.match(name);
+        if (match.hasMatch())
+            break;
+    }
+    return match;
 }
 
 } // namespace
@@ -61,6 +73,24 @@ bool isLocked(const QString &path)
     }
     ::close(fd);
     return locked;
+}
+
+void removeLeftoverFiles(const QString &folder, const LeftoverFiles &kind)
+{
+    const QDir dir(folder);
+    const QStringList names
+        = dir.entryList(kind.nameFilters, QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort);
+    for (const QString &name : names) {
+        const QRegularExpressionMatch match = firstMatch(kind.names, name);
+        const QString path = dir.filePath(name);
+        if (!match.hasMatch() || processRuns(match.capturedView(u"pid").toLongLong())
+            || !isOwnFile(path) || isLocked(kind.heldAt ? kind.heldAt(path, match) : path))
+            continue;
+        if (QFile::remove(path))
+            qCInfo(kind.log).noquote()
+                << QStringLiteral("removed %1, left by %2 that was never finished")
+                       .arg(path, kind.leftBy);
+    }
 }
 
 FolderLock::FolderLock(const QString &path)

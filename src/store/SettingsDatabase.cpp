@@ -171,27 +171,20 @@ void removeAbandonedTemporaries(const QString &path)
 {
     const QFileInfo info(path);
     const QRegularExpression made(
-        QStringLiteral("\\A(%1\\.new-([0-9]{1,10})-[0-9a-f]{8})(-journal|-wal|-shm)?\\z")
+        QStringLiteral(
+            "\\A(?<database>%1\\.new-(?<pid>[0-9]{1,10})-[0-9a-f]{8})(-journal|-wal|-shm)?\\z")
             .arg(QRegularExpression::escape(info.fileName())));
-    const QDir folder = info.dir();
-    const QStringList names = folder.entryList(
-        {QStringLiteral("*.new-*")}, QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort);
-    for (const QString &name : names) {
-        const QRegularExpressionMatch match = made.match(name);
-        if (!match.hasMatch() || platform::processRuns(match.captured(2).toLongLong()))
-            continue;
-        const QString leftover = folder.filePath(name);
-        // SQLite locks the database, not its journal: the journal goes with a database nobody
-        // holds.
-        const QString database = folder.filePath(match.captured(1));
-        if (!platform::isOwnFile(leftover)
-            || platform::isLocked(QFileInfo::exists(database) ? database : leftover))
-            continue;
-        if (QFile::remove(leftover))
-            qCInfo(platform::lcStore).noquote()
-                << QStringLiteral("removed %1, left by a database that was never finished")
-                       .arg(leftover);
-    }
+    // SQLite locks the database, not its journal: the journal goes with a database nobody holds.
+    const auto heldAt = [](const QString &leftover, const QRegularExpressionMatch &match) {
+        const QString database = QFileInfo(leftover).dir().filePath(match.captured(u"database"));
+        return QFileInfo::exists(database) ? database : leftover;
+    };
+    platform::removeLeftoverFiles(info.absolutePath(),
+                                  {{QStringLiteral("*.new-*")},
+                                   {made},
+                                   heldAt,
+                                   QStringLiteral("a database"),
+                                   platform::lcStore});
 }
 
 void removeDatabaseFiles(const QString &path)

@@ -169,7 +169,7 @@ bool fitsFormat(QSize size, ImageFormat format)
 } // namespace
 
 platform::WriteResult writeImageFile(const Picture &picture, const QString &path, qint64 code,
-                                     double factor, const QString &shownPath)
+                                     double factor, const platform::PlaceFile &place)
 {
     using platform::WriteFailure;
     using platform::WriteResult;
@@ -190,12 +190,11 @@ platform::WriteResult writeImageFile(const Picture &picture, const QString &path
         const QByteArray data = encodeImage(picture.image, *format, factor, &why);
         if (data.isEmpty())
             return WriteResult::failed(WriteFailure::EncoderFailed, why);
-        return platform::writeWholeFile(path, data);
+        return platform::writeWholeFile(path, data, place);
     }();
     if (!result)
         qCWarning(platform::lcToolkit).noquote()
-            << QStringLiteral("Could not write %1: %2")
-                   .arg(shownPath.isEmpty() ? path : shownPath, platform::describe(result));
+            << QStringLiteral("Could not write %1: %2").arg(path, platform::describe(result));
     return result;
 }
 

@@ -32,10 +32,9 @@ QByteArray encodeImage(const QImage &image, ImageFormat format, double factor,
 // Writes the picture at its own pixel size to the path, replacing any file there in one step
 // (the old file stays whole until the new one is complete). Why it was not written, for a code
 // outside 1..6, a picture larger than the format holds or that cannot be encoded, or a file
-// that cannot be written (the disk full, no permission, ...), is logged once and returned. The
-// log line names shownPath when there is one: the file the user asked for, where path is a
-// hidden file it is written to first.
+// that cannot be written (the disk full, no permission, ...), is logged once and returned.
+// With place the finished file takes the name place gives it instead (see writeWholeFile).
 platform::WriteResult writeImageFile(const Picture &picture, const QString &path, qint64 code,
-                                     double factor, const QString &shownPath = QString());
+                                     double factor, const platform::PlaceFile &place = {});
 
 } // namespace toolkit

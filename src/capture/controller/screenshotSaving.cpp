@@ -5,7 +5,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -103,9 +102,9 @@ QString writeFailureKey(platform::WriteFailure failure)
     return QString::fromLatin1(keys[size_t(failure)]);
 }
 
-// Writes the picture under the numbered name from number on: first to a hidden file in the
-// folder, then published under a name no file has, so no shot replaces another, not even one
-// that appeared while this one was written.
+// Writes the picture under the numbered name from number on: the writer's hidden file in the
+// folder is published under a name no file has, so no shot replaces another, not even one that
+// appeared while this one was written.
 bool writeNumbered(AppDelegate &c, const Picture &picture, const capture::ShotName &name,
                    qint64 number, const capture::ShotFormat &format, double quality)
 {
@@ -115,19 +114,17 @@ bool writeNumbered(AppDelegate &c, const Picture &picture, const capture::ShotNa
                           writeFailureKey(platform::WriteFailure::FolderMissing));
         return false;
     }
-    capture::removeAbandonedShotFiles(name.folder);
-    const QString temporary = capture::temporaryShotPath(name.folder);
-    // The writer has logged why it failed, naming the shot rather than the hidden file.
+    const auto publish = [&](const QString &temporary) {
+        const capture::PublishResult published = capture::publishNumbered(temporary, name, number);
+        return published.ok()
+            ? platform::WriteResult()
+            : platform::WriteResult::failed(platform::WriteFailure::Other, published.error);
+    };
+    // The writer has logged why it failed.
     if (const platform::WriteResult written
-        = c.exportImages1(picture, temporary, format.code, picture.size, quality, wanted);
+        = c.exportImages1(picture, wanted, format.code, picture.size, quality, publish);
         !written) {
-        QFile::remove(temporary);
         store::showFailureMessage(c, writeFailureKey(written.failure));
-        return false;
-    }
-    const capture::PublishResult published = capture::publishNumbered(temporary, name, number);
-    if (!published.ok()) {
-        reportShotFailure(c, wanted, published.error);
         return false;
     }
     return true;

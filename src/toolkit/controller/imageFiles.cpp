@@ -7,10 +7,10 @@
 
 platform::WriteResult AppDelegate::exportImages1(const Picture &picture, const QString &path,
                                                  qint64 code, QSizeF, double quality,
-                                                 const QString &shownPath)
+                                                 const platform::PlaceFile &place)
 {
     // The picture is written at its own pixel size; the size argument has no effect.
-    return toolkit::writeImageFile(picture, path, code, quality, shownPath);
+    return toolkit::writeImageFile(picture, path, code, quality, place);
 }
 
 platform::WriteResult AppDelegate::exportImages(const QString &sourcePath,

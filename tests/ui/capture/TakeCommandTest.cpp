@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "TestSupport.h"
 #include "platform/FileWriting.h"
 #include "shell/Localized.h"
 
@@ -19,6 +20,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 
@@ -209,6 +213,58 @@ TEST_F(TakeCommand, ShotTheDiskRefusesSaysWhyAndKeepsTheOlderShot)
                             "statusMessageShotFolderGone", "statusMessageShotFileTooLarge",
                             "statusMessageShotPictureTooLarge", "statusMessageShotNotEncoded"})
         EXPECT_NE(localized(QLatin1String(key)), QLatin1String(key)) << key;
+}
+
+// A numbered shot clears what killed shots left in its folder, this version's and an earlier
+// one's, but not a file a writer still holds, whose process id is not seen here (another
+// process-id namespace sharing the folder).
+TEST_F(TakeCommand, NumberedShotRemovesOnlyWhatEndedWritesLeft)
+{
+    const QString ended = QString::number(testsupport::endedProcessId());
+    struct Case
+    {
+        QString name;
+        bool held;
+    };
+    const Case cases[] = {
+        {".shot.png." + ended + "-0123456789abcdef.part", false},
+        {".shot.png." + ended + "-1123456789abcdef.part", true},
+        {".shot-" + ended + "-0123456789abcdef.part", false},
+        {".shot-" + ended + "-1123456789abcdef.part", true},
+    };
+    QList<QByteArray> heldPaths;
+    for (const Case &k : cases) {
+        QFile file(folder.filePath(k.name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("half a picture") > 0);
+        if (k.held)
+            heldPaths << QFile::encodeName(file.fileName());
+    }
+    const testsupport::HeldInChild writers([&heldPaths] {
+        for (const QByteArray &path : heldPaths) {
+            const int fd = ::open(path.constData(), O_RDWR);
+            if (fd < 0 || ::flock(fd, LOCK_EX | LOCK_NB) != 0)
+                return false;
+        }
+        return true;
+    });
+    ASSERT_TRUE(writers.held());
+    d().formatPButton1->setCurrentIndex(4); // PNG
+    d().statusLabel1->hide();
+    d().saveScreenshot();
+
+    EXPECT_FALSE(d().statusLabel1->isVisibleTo(d().window))
+        << d().statusLabel1->text().toStdString();
+    QStringList expected {QStringLiteral("shot.png")};
+    for (const Case &k : cases) {
+        if (k.held)
+            expected << k.name;
+    }
+    expected.sort();
+    EXPECT_EQ(QDir(folder.path())
+                  .entryList(QDir::Files | QDir::Hidden, QDir::Name)
+                  .join(u' ')
+                  .toStdString(),
+              expected.join(u' ').toStdString());
 }
 
 TEST_F(TakeCommand, MainWindowComesBackAfterADelayedShotThatFailed)

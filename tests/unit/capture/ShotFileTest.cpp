@@ -1,6 +1,7 @@
 #include "capture/ShotFile.h"
 
 #include "TestSupport.h"
+#include "platform/FileWriting.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 using capture::ShotName;
@@ -27,6 +30,12 @@ QByteArray readText(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A finished hidden file waiting for its number, as the writer leaves it.
+QString hiddenFile(const QTemporaryDir &folder)
+{
+    return folder.filePath(QStringLiteral(".shot.png.1-0123456789abcdef.part"));
 }
 
 QStringList visibleFiles(const QString &folder)
@@ -134,16 +143,6 @@ TEST(ShotNameTest, SearchFindsTheFirstFreeName)
     }
 }
 
-TEST(ShotNameTest, TemporaryNameIsHiddenFreeAndNotMade)
-{
-    QTemporaryDir folder;
-    const QString path = capture::temporaryShotPath(folder.path());
-    EXPECT_EQ(QFileInfo(path).absolutePath(), QDir(folder.path()).absolutePath());
-    EXPECT_TRUE(QFileInfo(path).fileName().startsWith(QLatin1Char('.')));
-    EXPECT_FALSE(QFileInfo::exists(path));
-    EXPECT_NE(capture::temporaryShotPath(folder.path()), path);
-}
-
 TEST(PublishTest, RenameNeverReplaces)
 {
     QTemporaryDir folder;
@@ -189,7 +188,7 @@ TEST(PublishTest, NameTakenMeanwhileMakesTheSearchGoOn)
         const ShotName name {folder.path(), QStringLiteral("shot"), QStringLiteral("png")};
         for (const QString &file : c.before + c.meanwhile)
             ASSERT_TRUE(writeText(folder.filePath(file), file.toUtf8()));
-        const QString temporary = capture::temporaryShotPath(folder.path());
+        const QString temporary = hiddenFile(folder);
         ASSERT_TRUE(writeText(temporary, "picture"));
 
         const capture::PublishResult result = capture::publishNumbered(temporary, name, c.chosen);
@@ -205,7 +204,7 @@ TEST(PublishTest, NameTakenMeanwhileMakesTheSearchGoOn)
 TEST(PublishTest, FailureIsReportedAndLeavesNothingBehind)
 {
     QTemporaryDir folder;
-    const QString temporary = capture::temporaryShotPath(folder.path());
+    const QString temporary = hiddenFile(folder);
     ASSERT_TRUE(writeText(temporary, "picture"));
 
     // The destination folder vanished while the shot was written.
@@ -223,6 +222,8 @@ TEST(PublishTest, FailureIsReportedAndLeavesNothingBehind)
     EXPECT_TRUE(visibleFiles(folder.path()).isEmpty());
 }
 
+// Earlier versions wrote a shot to a hidden file of their own before giving it its number; what
+// a killed one left goes with the next write in the folder, as the writer's own leftovers do.
 TEST(AbandonedShotTest, OnlyThisUsersFilesOfEndedProcessesAreRemoved)
 {
     QTemporaryDir folder;
@@ -236,7 +237,7 @@ TEST(AbandonedShotTest, OnlyThisUsersFilesOfEndedProcessesAreRemoved)
     };
     const Case cases[] = {
         {".shot-" + ended + "-" + random + ".part", true},
-        {".shot-" + ended + "-" + random + ".part.AbCdEf", true}, // the writer's own temporary
+        {".shot-" + ended + "-" + random + ".part.AbCdEf", true}, // their image writer's own
         {".shot-" + running + "-" + random + ".part", false},
         {".shot-" + running + "-" + random + ".part.AbCdEf", false},
         {"shot-" + ended + "-" + random + ".part", false},
@@ -251,8 +252,9 @@ TEST(AbandonedShotTest, OnlyThisUsersFilesOfEndedProcessesAreRemoved)
     };
     for (const Case &c : cases)
         ASSERT_TRUE(writeText(folder.filePath(c.name), "picture"));
-    // Named as a leftover, but a folder, a link (its target is no leftover) and, where this test
-    // may give files away, another user's file.
+    // Named as a leftover, but a folder, a link (its target is no leftover), one held by a writer
+    // whose process id is not seen here and, where this test may give files away, another
+    // user's file.
     const QString prefix = ".shot-" + ended + "-";
     ASSERT_TRUE(QDir(folder.path()).mkdir(prefix + "1123456789abcdef.part"));
     ASSERT_TRUE(writeText(folder.filePath(QStringLiteral("target")), "target"));
@@ -262,14 +264,22 @@ TEST(AbandonedShotTest, OnlyThisUsersFilesOfEndedProcessesAreRemoved)
     ASSERT_TRUE(writeText(othersFile, "picture"));
     const bool givenAway
         = ::geteuid() == 0 && ::chown(QFile::encodeName(othersFile), 65534, 65534) == 0;
+    const QString held = folder.filePath(prefix + "4123456789abcdef.part");
+    ASSERT_TRUE(writeText(held, "picture"));
+    const testsupport::HeldInChild writer([&] {
+        const int fd = ::open(QFile::encodeName(held).constData(), O_RDWR);
+        return fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    });
+    ASSERT_TRUE(writer.held());
 
-    capture::removeAbandonedShotFiles(folder.path());
+    ASSERT_TRUE(platform::writeWholeFile(folder.filePath(QStringLiteral("next.png")), "next"));
 
     for (const Case &c : cases)
         EXPECT_EQ(QFileInfo::exists(folder.filePath(c.name)), !c.removed) << c.name.toStdString();
     EXPECT_TRUE(QFileInfo(folder.filePath(prefix + "1123456789abcdef.part")).isDir());
     EXPECT_TRUE(QFileInfo(folder.filePath(prefix + "2123456789abcdef.part")).isSymLink());
     EXPECT_EQ(readText(folder.filePath(QStringLiteral("target"))), "target");
+    EXPECT_TRUE(QFileInfo::exists(held));
     if (givenAway) {
         EXPECT_TRUE(QFileInfo::exists(othersFile));
     }

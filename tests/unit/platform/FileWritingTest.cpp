@@ -2,6 +2,7 @@
 // decide whether a file is replaced.
 #include "platform/FileWriting.h"
 #include "TestSupport.h"
+#include "platform/Leftovers.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,9 @@
 #include <cstring>
 #include <fcntl.h>
 #include <functional>
+#include <sched.h>
 #include <sys/file.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -77,7 +80,9 @@ TEST_F(FileWriting, aWriteCutShortKeepsTheOldFileAndSaysWhy)
         qint64 bytesTaken; // negative: the temporary file cannot be made
         int error;
         WriteFailure failure;
+        platform::WriteStep step = platform::WriteStep::Write;
     };
+    using platform::WriteStep;
     const Case cases[] = {
         {"disk full at once", 0, ENOSPC, WriteFailure::NoSpace},
         {"disk full after some bytes", 100, ENOSPC, WriteFailure::NoSpace},
@@ -88,6 +93,13 @@ TEST_F(FileWriting, aWriteCutShortKeepsTheOldFileAndSaysWhy)
         {"no temporary file in the folder", -1, EACCES, WriteFailure::NoPermission},
         {"read-only file system", -1, EROFS, WriteFailure::NoPermission},
         {"folder gone meanwhile", -1, ENOENT, WriteFailure::FolderMissing},
+        // Every byte written, then the disk or a network file system refuses at the end.
+        {"flush fails, input/output error", 0, EIO, WriteFailure::Other, WriteStep::Sync},
+        {"flush finds the disk full", 0, ENOSPC, WriteFailure::NoSpace, WriteStep::Sync},
+        {"flush finds the quota full", 0, EDQUOT, WriteFailure::NoSpace, WriteStep::Sync},
+        {"close fails, input/output error", 0, EIO, WriteFailure::Other, WriteStep::Close},
+        {"close finds the disk full", 0, ENOSPC, WriteFailure::NoSpace, WriteStep::Close},
+        {"close finds the quota full", 0, EDQUOT, WriteFailure::NoSpace, WriteStep::Close},
     };
     const QString target = path(QStringLiteral("Data5.data"));
     const QByteArray old = pattern(322, 'a');
@@ -100,7 +112,7 @@ TEST_F(FileWriting, aWriteCutShortKeepsTheOldFileAndSaysWhy)
             const qint64 taken = c.bytesTaken == -2 ? size - 1 : c.bytesTaken;
             WriteResult result;
             {
-                const platform::ScopedWriteFault fault(taken, c.error);
+                const platform::ScopedWriteFault fault(taken, c.error, c.step);
                 result = platform::writeWholeFile(target, bytes);
             }
             EXPECT_FALSE(result.ok());
@@ -189,6 +201,50 @@ TEST_F(FileWriting, theFoldersRightsDecideNotTheFilesOwn)
     QFile::setPermissions(closed, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
+// A caller may give the finished file its name itself (a numbered name no file has): the hidden
+// file is still locked then, so no sweep of another process takes it; a name it cannot give
+// leaves the old file and no hidden file, and says why.
+TEST_F(FileWriting, aFileGivenItsNameByTheCallerIsLockedUntilThen)
+{
+    const QString target = path(QStringLiteral("shot.png"));
+    const QString numbered = path(QStringLiteral("shot_001.png"));
+    struct Case
+    {
+        const char *what;
+        WriteResult placed; // what the caller's step gives back
+        QStringList left;
+    };
+    const Case cases[] = {
+        {"named", {}, {QStringLiteral("shot.png"), QStringLiteral("shot_001.png")}},
+        {"no name free",
+         WriteResult::failed(WriteFailure::Other, QStringLiteral("no free number")),
+         {QStringLiteral("shot.png")}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(put(target, "old"));
+        bool lockedWhenPlaced = false;
+        const WriteResult result
+            = platform::writeWholeFile(target, "new", [&](const QString &temporary) {
+                  lockedWhenPlaced = platform::isLocked(temporary);
+                  if (c.placed && !QFile::rename(temporary, numbered))
+                      return WriteResult::failed(WriteFailure::Other, QStringLiteral("rename"));
+                  return c.placed;
+              });
+        EXPECT_TRUE(lockedWhenPlaced);
+        EXPECT_EQ(result.failure, c.placed.failure);
+        EXPECT_EQ(result.detail, c.placed.detail);
+        EXPECT_EQ(readAll(target), "old");
+        QStringList left = entries(m_dir.path());
+        left.sort();
+        EXPECT_EQ(left, c.left);
+        if (c.placed) {
+            EXPECT_EQ(readAll(numbered), "new");
+        }
+        QFile::remove(numbered);
+    }
+}
+
 // What a killed write left beside its target goes with the next write in that folder; only the
 // writer's own hidden files of processes that no longer run and nobody holds, nothing else.
 TEST_F(FileWriting, theNextWriteRemovesOnlyTheLeftoversOfEndedWrites)
@@ -219,7 +275,9 @@ TEST_F(FileWriting, theNextWriteRemovesOnlyTheLeftoversOfEndedWrites)
         {".shot.png." + ended + "-" + random + ".part.png", false},
         {".shot.png." + ended + "-" + random + ".partial", false},
         {".shot.png.-" + random + ".part", false},
-        {".shot-" + ended + "-" + random + ".part", false}, // the shot road's own, not the writer's
+        // Where an earlier version wrote a shot before giving it its number.
+        {".shot-" + ended + "-" + random + ".part", true},
+        {".shot-" + running + "-" + random + ".part", false},
     };
     for (const Case &c : cases)
         ASSERT_TRUE(put(path(c.name), "picture")) << c.name.toStdString();
@@ -317,4 +375,72 @@ TEST_F(FileWriting, aWriteKilledHalfwayLeavesAFileTheNextWriteRemoves)
         EXPECT_EQ(left, QStringList({QStringLiteral("Data5.data"), c.name}));
         ASSERT_TRUE(QFile::remove(target));
     }
+}
+
+// A writer in another process-id namespace sharing the folder (a container, a sandbox) has an id
+// there that runs no process here; its lock alone tells the next write here that it goes on.
+TEST_F(FileWriting, aWriterWhoseProcessIsNotSeenHereKeepsItsFile)
+{
+    // An id no process has here, for the writer to have in a namespace of its own: there ids
+    // count up from 1 as processes are made.
+    pid_t unseen = 2;
+    while (unseen < 30000 && platform::processRuns(unseen))
+        ++unseen;
+    const QString target = path(QStringLiteral("big.tif"));
+    ASSERT_TRUE(put(target, "old"));
+    const pid_t outer = fork();
+    if (outer == 0) {
+        if (::unshare(CLONE_NEWPID) != 0)
+            _exit(77);
+        const pid_t first = fork();
+        if (first == 0) {
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL); // the namespace ends with the test's child
+            for (;;) {
+                const pid_t next = fork();
+                if (next == 0) {
+                    if (getpid() == unseen) {
+                        const platform::ScopedWriteFault stuck(4096, 0);
+                        platform::writeWholeFile(target, pattern(1 << 20, 'b'));
+                    }
+                    _exit(0);
+                }
+                if (next < 0 || next > unseen)
+                    _exit(2);
+                if (next < unseen)
+                    waitpid(next, nullptr, 0);
+                else
+                    ::pause();
+            }
+        }
+        waitpid(first, nullptr, 0);
+        _exit(3);
+    }
+    ASSERT_GT(outer, 0);
+    const QRegularExpression written(
+        QStringLiteral("\\A\\.big\\.tif\\.%1-[0-9a-f]{16}\\.part\\z").arg(unseen));
+    QString leftover;
+    int status = 0;
+    bool ended = false;
+    for (QDeadlineTimer deadline(30000); leftover.isEmpty() && !ended && !deadline.hasExpired();) {
+        for (const QString &name : entries(m_dir.path())) {
+            if (written.match(name).hasMatch() && QFileInfo(path(name)).size() == 4096)
+                leftover = name;
+        }
+        ended = waitpid(outer, &status, WNOHANG) == outer;
+        QThread::msleep(5);
+    }
+    if (ended && WIFEXITED(status) && WEXITSTATUS(status) == 77)
+        GTEST_SKIP() << "this user may not make a process-id namespace";
+    const bool stillWriting = !ended && !leftover.isEmpty();
+
+    const WriteResult next = platform::writeWholeFile(path(QStringLiteral("Data5.data")), "next");
+    const bool kept = QFileInfo::exists(path(leftover));
+    if (!ended) {
+        ::kill(outer, SIGKILL);
+        waitpid(outer, &status, 0);
+    }
+    ASSERT_TRUE(stillWriting) << "the writer never began";
+    EXPECT_TRUE(next.ok());
+    EXPECT_TRUE(kept) << leftover.toStdString();
+    EXPECT_EQ(readAll(target), "old");
 }
