@@ -230,7 +230,8 @@ Inspection inspect(const QString &path, const TableSpec &spec)
         if (!row.oversized && !found.values.contains(row.field))
             found.values.insert(row.field, row.value);
     }
-    found.sound = intact && read.complete && !read.oversized && fields == spec.rowNames;
+    found.sound = onlyItsTable.value_or(false) && intact && read.complete && !read.oversized
+        && fields == spec.rowNames;
     return found;
 }
 

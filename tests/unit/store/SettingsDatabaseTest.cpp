@@ -727,6 +727,122 @@ TEST_F(DatabaseFolder, AWriterKilledInsideAStoredTriggerLeavesNoHangBehind)
     }
 }
 
+// Counts the bytes SQLite reads through any file it opens while the counter lives: it stands in
+// as the default file system layer, forwarding each call to the one it replaced. Its files offer
+// no memory mapping, so every page read passes through xRead.
+class ReadCounter
+{
+public:
+    ReadCounter()
+    {
+        below = sqlite3_vfs_find(nullptr);
+        layer = *below;
+        layer.zName = "counting";
+        layer.szOsFile = int(sizeof(File)) + below->szOsFile;
+        layer.xOpen = &ReadCounter::open;
+        bytes = 0;
+        sqlite3_vfs_register(&layer, 1);
+    }
+    ~ReadCounter()
+    {
+        sqlite3_vfs_register(below, 1);
+        sqlite3_vfs_unregister(&layer);
+    }
+    ReadCounter(const ReadCounter &) = delete;
+    ReadCounter &operator=(const ReadCounter &) = delete;
+    static qint64 read() { return bytes; }
+
+private:
+    struct File
+    {
+        sqlite3_file base;
+        sqlite3_file *real;
+    };
+    static sqlite3_file *real(sqlite3_file *file) { return reinterpret_cast<File *>(file)->real; }
+    static int open(sqlite3_vfs *, sqlite3_filename name, sqlite3_file *file, int flags,
+                    int *outFlags)
+    {
+        auto *counted = reinterpret_cast<File *>(file);
+        counted->real = reinterpret_cast<sqlite3_file *>(counted + 1);
+        const int result = below->xOpen(below, name, counted->real, flags, outFlags);
+        counted->base.pMethods = result == SQLITE_OK ? &methods : nullptr;
+        return result;
+    }
+    static int close(sqlite3_file *f) { return real(f)->pMethods->xClose(real(f)); }
+    static int readAt(sqlite3_file *f, void *into, int amount, sqlite3_int64 offset)
+    {
+        bytes += amount;
+        return real(f)->pMethods->xRead(real(f), into, amount, offset);
+    }
+    static int writeAt(sqlite3_file *f, const void *from, int amount, sqlite3_int64 offset)
+    {
+        return real(f)->pMethods->xWrite(real(f), from, amount, offset);
+    }
+    static int truncate(sqlite3_file *f, sqlite3_int64 size)
+    {
+        return real(f)->pMethods->xTruncate(real(f), size);
+    }
+    static int sync(sqlite3_file *f, int flags) { return real(f)->pMethods->xSync(real(f), flags); }
+    static int fileSize(sqlite3_file *f, sqlite3_int64 *size)
+    {
+        return real(f)->pMethods->xFileSize(real(f), size);
+    }
+    static int lock(sqlite3_file *f, int level) { return real(f)->pMethods->xLock(real(f), level); }
+    static int unlock(sqlite3_file *f, int level)
+    {
+        return real(f)->pMethods->xUnlock(real(f), level);
+    }
+    static int reserved(sqlite3_file *f, int *out)
+    {
+        return real(f)->pMethods->xCheckReservedLock(real(f), out);
+    }
+    static int control(sqlite3_file *f, int op, void *argument)
+    {
+        return real(f)->pMethods->xFileControl(real(f), op, argument);
+    }
+    static int sectorSize(sqlite3_file *f) { return real(f)->pMethods->xSectorSize(real(f)); }
+    static int characteristics(sqlite3_file *f)
+    {
+        return real(f)->pMethods->xDeviceCharacteristics(real(f));
+    }
+
+    static inline sqlite3_vfs *below = nullptr;
+    static inline qint64 bytes = 0;
+    static inline const sqlite3_io_methods methods
+        = {1, &close, &readAt, &writeAt, &truncate, &sync, &fileSize, &lock, &unlock, &reserved,
+           &control, &sectorSize, &characteristics,
+           // Version 1: no shared memory, no mapping.
+           nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+    sqlite3_vfs layer {};
+};
+
+// A file of many megabytes whose table is sound beside another, large table: damaged by its
+// schema alone, found without reading the other table's pages (which SQLite's page check would).
+TEST_F(DatabaseFolder, AForeignTableIsDamageFoundWithoutReadingItsPages)
+{
+    const QString file = path(QStringLiteral("Data1.data"));
+    const TableCase &table = tableCases[1];
+    const QStringList values = makeSoundDatabase(file, table);
+    ASSERT_EQ(values.size(), table.rows);
+    ASSERT_TRUE(rawExec(file,
+                        QStringLiteral("CREATE TABLE other (x); INSERT INTO other SELECT "
+                                       "zeroblob(4000) FROM (WITH RECURSIVE c(n) AS "
+                                       "(SELECT 1 UNION ALL SELECT n + 1 FROM c WHERE n < "
+                                       "4096) SELECT n FROM c)")));
+    const qint64 size = QFileInfo(file).size();
+    ASSERT_GT(size, 16 << 20);
+
+    qint64 read = 0;
+    {
+        const ReadCounter counter;
+        EXPECT_EQ(openCreate(file, table.spec()), CreateResult::Replaced);
+        read = ReadCounter::read();
+    }
+    EXPECT_GT(read, 0);
+    EXPECT_LT(read, size / 16);
+    EXPECT_EQ(readValues(file, table.spec()), values);
+}
+
 // Every statement on the program's connections is stopped once a step has done more work than
 // a settings database ever needs, whatever the statement: it fails, and says so.
 TEST(SqliteWork, AStepThatWouldRunWithoutEndIsStopped)
