@@ -727,6 +727,48 @@ TEST_F(DatabaseFolder, AWriterKilledInsideAStoredTriggerLeavesNoHangBehind)
     }
 }
 
+// Files far larger than any sound database, read in a child whose address space may grow by
+// less than the file holds: the reading loads no more than the table's rows and values may hold.
+TEST_F(DatabaseFolder, AHugeTableIsReadWithinTheBoundsOfASoundOne)
+{
+    const struct
+    {
+        const char *name;
+        const TableCase &table;
+        const char *sql; // %1 the table's name
+        int zeroRow; // the row that reads as "0", or -1
+    } cases[] = {
+        {"a value of 300 MB", tableCases[1],
+         "UPDATE %1 SET value = zeroblob(300000000) WHERE field = 'Value05'", 5},
+        {"a million rows more", tableCases[2],
+         "INSERT INTO %1 (field, value) SELECT 'Value01', 'more' FROM (WITH RECURSIVE c(n) AS "
+         "(SELECT 1 UNION ALL SELECT n + 1 FROM c WHERE n < 1000000) SELECT n FROM c)",
+         -1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(folder.path()).removeRecursively();
+        QDir().mkpath(folder.path());
+        const QString file = path(QStringLiteral("Data.data"));
+        QStringList values = makeSoundDatabase(file, c.table);
+        ASSERT_EQ(values.size(), c.table.rows);
+        ASSERT_TRUE(rawExec(file, schemaText(c.sql, c.table)));
+        ASSERT_GT(QFileInfo(file).size(), 16 << 20);
+        if (c.zeroRow >= 0)
+            values[c.zeroRow] = QStringLiteral("0");
+        const int outcome = testsupport::runBounded(
+            [&] {
+                if (readValues(file, c.table.spec()) != values)
+                    return 1;
+                if (openCreate(file, c.table.spec()) != CreateResult::Replaced)
+                    return 2;
+                return readValues(file, c.table.spec()) == values ? 0 : 3;
+            },
+            96 << 20, 60);
+        EXPECT_EQ(outcome, 0);
+    }
+}
+
 // Counts the bytes SQLite reads through any file it opens while the counter lives: it stands in
 // as the default file system layer, forwarding each call to the one it replaced. Its files offer
 // no memory mapping, so every page read passes through xRead.
