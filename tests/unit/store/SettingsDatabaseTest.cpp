@@ -617,6 +617,8 @@ const SchemaCase schemaCases[] = {
     {"an index", "CREATE INDEX byField ON %1 (field)", UpdateResult::Written},
     {"another table", "CREATE TABLE other (x); INSERT INTO other VALUES (1)",
      UpdateResult::Written},
+    {"a sequence of another table", "INSERT INTO sqlite_sequence VALUES ('other', 1)",
+     UpdateResult::Written},
     // Storing a value another row holds deletes that row: the update is not taken.
     {"a table whose values replace each other",
      "ALTER TABLE %1 RENAME TO old; CREATE TABLE %1 (ID INTEGER PRIMARY KEY AUTOINCREMENT, "
