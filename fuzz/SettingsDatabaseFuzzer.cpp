@@ -1,4 +1,5 @@
-// A settings database file with any bytes, taken through the store's check and then read.
+// A settings database file with any bytes: read and updated as it is (a file changed while the
+// program runs), and taken through the store's check, then read and updated.
 #include "FuzzLog.h"
 #include "FuzzScratch.h"
 
@@ -70,13 +71,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     fuzzing::clearScratch();
     const store::TableSpec &spec = tableFor(data, size);
+    const qsizetype position = qsizetype(size % size_t(spec.rowNames.size()));
+    const QString &field = spec.rowNames.at(position);
+    const QString value = QStringLiteral("fuzz");
+
+    // Whatever the file's schema runs on a read or an update, both end.
+    const QString asItIs = fuzzing::writeScratchFile(QStringLiteral("Data0.data"), data, size);
+    (void)store::readValues(asItIs, spec);
+    (void)store::updateValue(asItIs, spec, value, field);
+
     const QString path = fuzzing::writeScratchFile(QStringLiteral("Data1.data"), data, size);
     const store::CreateResult result = store::openCreate(path, spec);
     if (result == store::CreateResult::Failed)
         return 0;
-    // After the check the file is a sound database with every row of its table.
+    // After the check the file is a sound database with every row of its table, and an update
+    // of one of them is stored.
     const auto values = store::readValues(path, spec);
     if (!values || values->size() != spec.rowNames.size())
+        std::abort();
+    if (store::updateValue(path, spec, value, field) != store::UpdateResult::Written)
+        std::abort();
+    const auto updated = store::readValues(path, spec);
+    if (!updated || updated->value(position) != value)
         std::abort();
     return 0;
 }

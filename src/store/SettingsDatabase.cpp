@@ -11,6 +11,9 @@
 #include <QHash>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <tuple>
+
 namespace store {
 
 namespace {
@@ -69,6 +72,67 @@ bool hasStoredTable(const SqliteDatabase &db, const TableSpec &spec)
                          "AND lower(name) = lower(?1)");
     return find.bindText(1, QString::fromLatin1(spec.table)) && find.nextRow()
         && find.columnText(0) == QLatin1String("1");
+}
+
+// One entry of a database's schema, as sqlite_master lists it.
+struct SchemaEntry
+{
+    QString type;
+    QString name;
+    QString tableName;
+    QString sql;
+    auto key() const { return std::tie(type, name, tableName, sql); }
+    bool operator==(const SchemaEntry &other) const { return key() == other.key(); }
+    bool operator<(const SchemaEntry &other) const { return key() < other.key(); }
+};
+
+// At most limit entries of the schema, sorted; nothing when the schema cannot be read.
+std::optional<QList<SchemaEntry>> schemaEntries(const SqliteDatabase &db, qsizetype limit)
+{
+    SqliteStatement list(db, "SELECT type, name, tbl_name, sql FROM sqlite_master LIMIT ?1");
+    if (!list.bindInt(1, limit))
+        return std::nullopt;
+    QList<SchemaEntry> entries;
+    while (list.nextRow()) {
+        entries << SchemaEntry {list.columnText(0), list.columnText(1), list.columnText(2),
+                                list.columnText(3)};
+    }
+    if (!list.done())
+        return std::nullopt;
+    std::sort(entries.begin(), entries.end());
+    return entries;
+}
+
+// The schema the program's own creation of the table makes, as SQLite records it.
+QList<SchemaEntry> createdSchema(const TableSpec &spec)
+{
+    SqliteDatabase made(QStringLiteral(":memory:"), SqliteDatabase::OpenMode::Create);
+    if (!made.exec(spec.createText))
+        return {};
+    return schemaEntries(made, 16).value_or(QList<SchemaEntry> {});
+}
+
+// Whether the schema holds exactly what the program creates: the table, and the sequence table
+// SQLite keeps for its ID with no more than the table's one row. A trigger, a view, an index or
+// another table is not the program's: a trigger would run on every update, and whatever else
+// the file holds would be read page by page by SQLite's check. Nothing when the schema cannot be
+// read (the connection tells why).
+std::optional<bool> holdsOnlyItsTable(SqliteDatabase &db, const TableSpec &spec)
+{
+    db.limitValueBytes(maxStoredTextBytes);
+    const QList<SchemaEntry> own = createdSchema(spec);
+    const auto found = schemaEntries(db, own.size() + 1);
+    if (!found)
+        return std::nullopt;
+    if (own.isEmpty() || *found != own)
+        return false;
+    SqliteStatement sequence(db, "SELECT 1 FROM sqlite_sequence LIMIT 2");
+    int rows = 0;
+    while (sequence.nextRow())
+        ++rows;
+    if (!sequence.done())
+        return std::nullopt;
+    return rows <= 1;
 }
 
 struct TableRow
@@ -142,8 +206,15 @@ Inspection inspect(const QString &path, const TableSpec &spec)
         return found;
     found.opened = true;
 
+    // The schema before the pages: a file that holds more than the table is damaged whatever
+    // its pages hold, and SQLite's check would read all of it.
+    const std::optional<bool> onlyItsTable = holdsOnlyItsTable(db, spec);
+    if (onlyItsTable == false)
+        qCWarning(platform::lcStore).noquote()
+            << QStringLiteral("the database %1 holds more than its %2 table")
+                   .arg(path, QLatin1String(spec.table));
     bool intact = false;
-    {
+    if (onlyItsTable.value_or(false)) {
         SqliteStatement check(db, "PRAGMA quick_check");
         intact = check.nextRow() && check.columnText(0) == QLatin1String("ok");
     }
@@ -159,7 +230,8 @@ Inspection inspect(const QString &path, const TableSpec &spec)
         if (!row.oversized && !found.values.contains(row.field))
             found.values.insert(row.field, row.value);
     }
-    found.sound = intact && read.complete && !read.oversized && fields == spec.rowNames;
+    found.sound = onlyItsTable.value_or(false) && intact && read.complete && !read.oversized
+        && fields == spec.rowNames;
     return found;
 }
 
@@ -234,6 +306,58 @@ bool createAt(const QString &path, const TableSpec &spec, const QHash<QString, Q
         return false;
     }
     return true;
+}
+
+// The table's rows, those named field, and those of them holding value.
+struct RowTally
+{
+    qint64 rows = 0;
+    qint64 named = 0;
+    qint64 holding = 0;
+};
+
+std::optional<RowTally> tallyRows(const SqliteDatabase &db, const TableSpec &spec,
+                                  const QString &value, const QString &field)
+{
+    const QByteArray text = QByteArray("SELECT count(*), count(CASE WHEN field = ?1 THEN 1 END), "
+                                       "count(CASE WHEN field = ?1 AND value IS ?2 THEN 1 END) "
+                                       "FROM ")
+        + spec.table;
+    SqliteStatement tally(db, text.constData());
+    if (!tally.bindText(1, field) || !tally.bindText(2, value) || !tally.nextRow())
+        return std::nullopt;
+    return RowTally {tally.columnText(0).toLongLong(), tally.columnText(1).toLongLong(),
+                     tally.columnText(2).toLongLong()};
+}
+
+// Runs the prepared update in a transaction of its own and looks before the commit: the table
+// still holds every row it held, and each row named field holds the value. A schema that
+// deletes or replaces rows as one changes fails that look; the transaction is then rolled back,
+// so an update is never taken for stored when it was not, and no other row is lost.
+UpdateResult storeChecked(SqliteDatabase &db, SqliteStatement &update, const TableSpec &spec,
+                          const QString &value, const QString &field, const QString &path)
+{
+    const auto fail = [&](const QString &why) {
+        qCWarning(platform::lcStore).noquote()
+            << QStringLiteral("cannot store %1 in %2: %3").arg(field, path, why);
+        db.exec("ROLLBACK");
+        return UpdateResult::Failed;
+    };
+    if (!db.exec("BEGIN IMMEDIATE"))
+        return fail(db.errorMessage());
+    const auto before = tallyRows(db, spec, value, field);
+    if (!before || !update.bindText(1, value) || !update.bindText(2, field) || update.nextRow()
+        || !update.done())
+        return fail(db.errorMessage());
+    const auto after = tallyRows(db, spec, value, field);
+    if (!after)
+        return fail(db.errorMessage());
+    if (after->rows != before->rows || after->named != before->named
+        || after->holding != after->named)
+        return fail(QStringLiteral("the update changed other rows than its own"));
+    if (!db.exec("COMMIT"))
+        return fail(db.errorMessage());
+    return UpdateResult::Written;
 }
 
 } // namespace
@@ -354,7 +478,7 @@ UpdateResult updateValue(const QString &path, const TableSpec &spec, const QStri
                    .arg(maxStoredTextBytes);
         return UpdateResult::Failed;
     }
-    const SqliteDatabase db(path, SqliteDatabase::OpenMode::ReadWrite);
+    SqliteDatabase db(path, SqliteDatabase::OpenMode::ReadWrite);
     if (!db.isOpen()) {
         qCWarning(platform::lcStore).noquote()
             << QStringLiteral("cannot open %1: %2").arg(path, db.errorMessage());
@@ -366,13 +490,7 @@ UpdateResult updateValue(const QString &path, const TableSpec &spec, const QStri
             << QStringLiteral("Error while creating update statement. '%1'").arg(db.errorMessage());
         return UpdateResult::NotPrepared;
     }
-    if (!update.bindText(1, value) || !update.bindText(2, field) || update.nextRow()
-        || !update.done()) {
-        qCWarning(platform::lcStore).noquote()
-            << QStringLiteral("cannot store %1 in %2: %3").arg(field, path, db.errorMessage());
-        return UpdateResult::Failed;
-    }
-    return UpdateResult::Written;
+    return storeChecked(db, update, spec, value, field, path);
 }
 
 QString valueAt(const QStringList &list, qsizetype position)

@@ -39,7 +39,8 @@ enum class CreateResult {
 // Makes sure a sound database is at path. A missing file is created with its table and every
 // row "0" in one transaction, under a temporary name, so the name never holds half a database.
 // A file that is not a database, lacks the table (a view of that name is no table) or some rows,
-// holds more rows or a larger value than allowed, or fails SQLite's check, is moved aside (see
+// holds more rows or a larger value than allowed, holds anything the creation does not make (a
+// trigger, a view, an index, another table), or fails SQLite's check, is moved aside (see
 // moveAside) and replaced: the values of the rows that could still be read are kept.
 CreateResult openCreate(const QString &path, const TableSpec &spec);
 
@@ -51,10 +52,12 @@ enum class UpdateResult {
     Written, // the statement ran (a field that no row has changes nothing)
     NotOpened, // no database at path: nothing written, nothing created
     NotPrepared, // "Error while creating update statement. '<SQLite's text>'" was logged
-    Failed, // the step failed (logged)
+    Failed, // the step failed, or changed more than the row (logged): nothing was written
 };
 
-// Sets the value of the row named field, both bound as text.
+// Sets the value of the row named field, both bound as text, in a transaction that is
+// committed only when every row of the table is still there and the rows of that name hold
+// the value.
 UpdateResult updateValue(const QString &path, const TableSpec &spec, const QString &value,
                          const QString &field);
 

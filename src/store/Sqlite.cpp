@@ -29,6 +29,38 @@ void SqliteDatabase::Closer::operator()(sqlite3 *connection) const
     sqlite3_close(connection);
 }
 
+int SqliteDatabase::countWork(void *work)
+{
+    return ++static_cast<StepWork *>(work)->ticks >= workTicksAStep ? 1 : 0;
+}
+
+bool SqliteDatabase::guard(sqlite3 *connection, StepWork *work)
+{
+    const auto turnOff = [connection](int option) {
+        int now = -1;
+        return sqlite3_db_config(connection, option, 0, &now) == SQLITE_OK && now == 0;
+    };
+    int defensive = 0;
+    if (!turnOff(SQLITE_DBCONFIG_ENABLE_TRIGGER) || !turnOff(SQLITE_DBCONFIG_ENABLE_VIEW)
+        || !turnOff(SQLITE_DBCONFIG_TRUSTED_SCHEMA)
+        || sqlite3_db_config(connection, SQLITE_DBCONFIG_DEFENSIVE, 1, &defensive) != SQLITE_OK
+        || defensive != 1)
+        return false;
+    sqlite3_progress_handler(connection, workTick, &SqliteDatabase::countWork, work);
+    return true;
+}
+
+void SqliteDatabase::startStep(StepWork *work)
+{
+    if (work)
+        work->ticks = 0;
+}
+
+bool SqliteDatabase::interrupted() const
+{
+    return db && sqlite3_errcode(db.get()) == SQLITE_INTERRUPT;
+}
+
 SqliteDatabase::SqliteDatabase(const QString &path, OpenMode mode)
 {
     if (path.isEmpty()) {
@@ -45,18 +77,27 @@ SqliteDatabase::SqliteDatabase(const QString &path, OpenMode mode)
                                : QString::fromUtf8(sqlite3_errstr(result));
         return;
     }
+    auto stepWork = std::make_unique<StepWork>();
+    if (!guard(connection, stepWork.get())) {
+        openError = QStringLiteral("SQLite refused the settings that guard a stored schema");
+        return;
+    }
     // Another instance of the application may be writing a row at this moment.
     sqlite3_busy_timeout(connection, 2000);
+    work = std::move(stepWork);
     db = std::move(owner);
 }
 
 QString SqliteDatabase::errorMessage() const
 {
+    if (interrupted())
+        return QStringLiteral("stopped after more work than a settings database needs");
     return db ? QString::fromUtf8(sqlite3_errmsg(db.get())) : openError;
 }
 
 bool SqliteDatabase::exec(const char *sql)
 {
+    startStep(work.get());
     return db && sqlite3_exec(db.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
@@ -72,9 +113,12 @@ void SqliteStatement::Finalizer::operator()(sqlite3_stmt *statement) const
 }
 
 SqliteStatement::SqliteStatement(const SqliteDatabase &database, const char *sql)
+    : work(database.work.get())
 {
     if (!database.isOpen())
         return;
+    // Preparing the first statement reads the stored schema: that is work as well.
+    SqliteDatabase::startStep(work);
     sqlite3_stmt *prepared = nullptr;
     if (sqlite3_prepare_v2(database.handle(), sql, -1, &prepared, nullptr) == SQLITE_OK)
         statement.reset(prepared);
@@ -96,6 +140,7 @@ bool SqliteStatement::nextRow()
 {
     if (!statement)
         return false;
+    SqliteDatabase::startStep(work);
     lastResult = sqlite3_step(statement.get());
     return lastResult == SQLITE_ROW;
 }

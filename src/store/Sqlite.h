@@ -8,7 +8,17 @@ struct sqlite3_stmt;
 
 // Thin owners of SQLite's C handles: a database connection and a prepared statement. Each
 // releases its handle when it goes out of scope, so every return path closes the file.
+//
+// A stored schema is the file's, not the program's: every connection runs none of its triggers
+// and views, trusts none of its functions, and stops any single step (or prepare, or exec) that
+// does more work than a settings database ever needs; such a step fails as interrupted.
 namespace store {
+
+// How much one step may do, in SQLite's virtual machine instructions: SQLite reports every
+// workTick of them, and the step stops at the workTicksAStep-th report. The program's own steps
+// take a few thousand.
+inline constexpr int workTick = 1000;
+inline constexpr int workTicksAStep = 1000;
 
 class SqliteDatabase
 {
@@ -26,6 +36,8 @@ public:
     bool isOpen() const { return static_cast<bool>(db); }
     // The text of the last error, or why the open failed.
     QString errorMessage() const;
+    // The last statement was stopped for doing more work than a step may.
+    bool interrupted() const;
     // Runs one statement without results; false (with errorMessage()) when it failed.
     bool exec(const char *sql);
     // From now on SQLite refuses to load a text or blob of more than bytes: the step that meets
@@ -34,10 +46,22 @@ public:
     sqlite3 *handle() const { return db.get(); }
 
 private:
+    friend class SqliteStatement;
     struct Closer
     {
         void operator()(sqlite3 *connection) const;
     };
+    // The work of the step going on; on the heap, so that SQLite's pointer to it outlives a move.
+    struct StepWork
+    {
+        int ticks = 0;
+    };
+    static int countWork(void *work);
+    // Turns off what a stored schema could run and bounds each step; false when SQLite refused.
+    static bool guard(sqlite3 *connection, StepWork *work);
+    static void startStep(StepWork *work);
+
+    std::unique_ptr<StepWork> work;
     std::unique_ptr<sqlite3, Closer> db;
     QString openError;
 };
@@ -69,6 +93,8 @@ private:
     };
     static const int doneCode;
     static const int tooBigCode;
+    // The connection's count of work, which each step starts anew.
+    SqliteDatabase::StepWork *work = nullptr;
     std::unique_ptr<sqlite3_stmt, Finalizer> statement;
     int lastResult = 0;
 };

@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
+#include <csignal>
 #include <memory>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -575,6 +578,347 @@ TEST_F(DatabaseFolder, AValueLargerThanARowMayHoldIsNeitherReadNorStored)
         EXPECT_EQ(readValues(file, spec), expected);
         EXPECT_EQ(openCreate(file, spec), CreateResult::Existing);
     }
+}
+
+// Another program's connection, without any of the program's guards: its statements run the
+// schema's triggers and views, and nothing stops them.
+bool rawExec(const QString &file, const QString &sql)
+{
+    sqlite3 *db = nullptr;
+    const bool opened = sqlite3_open(file.toUtf8().constData(), &db) == SQLITE_OK;
+    const bool ran = opened
+        && sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    return ran;
+}
+
+// A sound database made by the program, each row holding a value of its own ("v0", "v1" ...).
+QStringList makeSoundDatabase(const QString &file, const TableCase &table)
+{
+    if (openCreate(file, table.spec()) != CreateResult::Created
+        || !rawExec(file, QStringLiteral("UPDATE %1 SET value = 'v' || (ID - 1)").arg(table.name)))
+        return {};
+    QStringList values;
+    while (values.size() < table.rows)
+        values << QStringLiteral("v%1").arg(values.size());
+    return values;
+}
+
+// The case's statements for one table.
+QString schemaText(const char *sql, const TableCase &table)
+{
+    return QString::fromLatin1(sql).replace(QStringLiteral("%1"), QLatin1String(table.name));
+}
+
+// What a sound database's schema gets beside the table (%1 the table's name), and what an update
+// of the file as it is comes to.
+struct SchemaCase
+{
+    const char *name;
+    const char *sql;
+    UpdateResult update;
+};
+
+const SchemaCase schemaCases[] = {
+    {"an endless trigger on update",
+     "CREATE TRIGGER endless AFTER UPDATE ON %1 BEGIN SELECT (WITH RECURSIVE c(x) AS "
+     "(SELECT 1 UNION ALL SELECT x + 1 FROM c) SELECT max(x) FROM c); END",
+     UpdateResult::Written},
+    {"a trigger emptying the table on update",
+     "CREATE TRIGGER emptying AFTER UPDATE ON %1 BEGIN DELETE FROM %1; END", UpdateResult::Written},
+    {"a view", "CREATE VIEW shown AS SELECT * FROM %1", UpdateResult::Written},
+    {"an index", "CREATE INDEX byField ON %1 (field)", UpdateResult::Written},
+    {"another table", "CREATE TABLE other (x); INSERT INTO other VALUES (1)",
+     UpdateResult::Written},
+    {"a sequence of another table", "INSERT INTO sqlite_sequence VALUES ('other', 1)",
+     UpdateResult::Written},
+    // Storing a value another row holds deletes that row: the update is not taken.
+    {"a table whose values replace each other",
+     "ALTER TABLE %1 RENAME TO old; CREATE TABLE %1 (ID INTEGER PRIMARY KEY AUTOINCREMENT, "
+     "field text, value text UNIQUE ON CONFLICT REPLACE); INSERT INTO %1 SELECT * FROM old; "
+     "DROP TABLE old",
+     UpdateResult::Failed},
+};
+
+enum SchemaOutcome {
+    SchemaHandled,
+    SchemaUpdateResult,
+    SchemaUpdateLostValues,
+    SchemaNotReplaced,
+    SchemaNotKept,
+    SchemaLeftInPlace,
+    SchemaValuesLost,
+    SchemaNotStoredAfter,
+    SchemaNotSound,
+};
+
+// The file with a foreign schema, as the program meets it: an update first (the file changed
+// while the program ran), then the next start and its reading, then an update of the new file.
+SchemaOutcome meetForeignSchema(const QString &file, const TableSpec &spec, QStringList values,
+                                UpdateResult update)
+{
+    if (updateValue(file, spec, values.at(2), spec.rowNames.at(1)) != update)
+        return SchemaUpdateResult;
+    if (update == UpdateResult::Written)
+        values[1] = values.at(2);
+    if (readValues(file, spec) != values)
+        return SchemaUpdateLostValues;
+
+    const QByteArray original = storetest::fileBytes(file);
+    if (openCreate(file, spec) != CreateResult::Replaced)
+        return SchemaNotReplaced;
+    const QFileInfo info(file);
+    const QStringList kept = storetest::entriesStartingWith(
+        info.path(), info.fileName() + QStringLiteral(".damaged-"));
+    if (kept.isEmpty()
+        || storetest::fileBytes(info.path() + QLatin1Char('/') + kept.first()) != original)
+        return SchemaNotKept;
+    {
+        const SqliteDatabase db(file, SqliteDatabase::OpenMode::ReadOnly);
+        SqliteStatement foreign(db,
+                                "SELECT count(*) FROM sqlite_master WHERE type <> 'table' OR "
+                                "name NOT IN ('sqlite_sequence', ?1)");
+        if (!foreign.bindText(1, QLatin1String(spec.table)) || !foreign.nextRow()
+            || foreign.columnText(0) != QLatin1String("0"))
+            return SchemaLeftInPlace;
+    }
+    if (readValues(file, spec) != values)
+        return SchemaValuesLost;
+    if (updateValue(file, spec, QStringLiteral("after"), spec.rowNames.last())
+            != UpdateResult::Written
+        || readValues(file, spec)->last() != QLatin1String("after"))
+        return SchemaNotStoredAfter;
+    return openCreate(file, spec) == CreateResult::Existing ? SchemaHandled : SchemaNotSound;
+}
+
+// Anything in the schema that the program does not create is damage: the values are carried
+// over, the file is kept aside and replaced, and none of it runs meanwhile. Each case runs in a
+// child that is stopped after half a minute, so a statement that never ends fails the test.
+TEST_F(DatabaseFolder, ASchemaHoldingMoreThanTheTableIsKeptAsideAndReplaced)
+{
+    for (const TableCase &table : tableCases) {
+        for (const SchemaCase &extra : schemaCases) {
+            SCOPED_TRACE(std::string(table.name) + ", " + extra.name);
+            QDir(folder.path()).removeRecursively();
+            QDir().mkpath(folder.path());
+            const QString file = path(QStringLiteral("Data.data"));
+            const QStringList values = makeSoundDatabase(file, table);
+            ASSERT_EQ(values.size(), table.rows);
+            ASSERT_TRUE(rawExec(file, schemaText(extra.sql, table)));
+            const int outcome = testsupport::runBounded(
+                [&] { return int(meetForeignSchema(file, table.spec(), values, extra.update)); },
+                512 << 20, 30);
+            EXPECT_EQ(outcome, int(SchemaHandled));
+        }
+    }
+}
+
+// Another program's update ran into an endless trigger and was killed: the journal it left is
+// rolled back, and the next start neither hangs nor loses a committed value.
+TEST_F(DatabaseFolder, AWriterKilledInsideAStoredTriggerLeavesNoHangBehind)
+{
+    for (const TableCase &table : tableCases) {
+        SCOPED_TRACE(table.name);
+        QDir(folder.path()).removeRecursively();
+        QDir().mkpath(folder.path());
+        const QString file = path(QStringLiteral("Data.data"));
+        const QStringList values = makeSoundDatabase(file, table);
+        ASSERT_EQ(values.size(), table.rows);
+        ASSERT_TRUE(rawExec(file, schemaText(schemaCases[0].sql, table)));
+        const int hung = testsupport::runBounded(
+            [&] {
+                return int(
+                    rawExec(file, QStringLiteral("UPDATE %1 SET value = 'lost'").arg(table.name)));
+            },
+            512 << 20, 1);
+        ASSERT_EQ(hung, -SIGALRM);
+        ASSERT_GT(QFileInfo(file + QStringLiteral("-journal")).size(), 0);
+        const int outcome = testsupport::runBounded(
+            [&] {
+                return int(meetForeignSchema(file, table.spec(), values, UpdateResult::Written));
+            },
+            512 << 20, 30);
+        EXPECT_EQ(outcome, int(SchemaHandled));
+    }
+}
+
+// Files far larger than any sound database, read in a child whose address space may grow by
+// less than the file holds: the reading loads no more than the table's rows and values may hold.
+TEST_F(DatabaseFolder, AHugeTableIsReadWithinTheBoundsOfASoundOne)
+{
+    const struct
+    {
+        const char *name;
+        const TableCase &table;
+        const char *sql; // %1 the table's name
+        int zeroRow; // the row that reads as "0", or -1
+    } cases[] = {
+        {"a value of 300 MB", tableCases[1],
+         "UPDATE %1 SET value = zeroblob(300000000) WHERE field = 'Value05'", 5},
+        {"a million rows more", tableCases[2],
+         "INSERT INTO %1 (field, value) SELECT 'Value01', 'more' FROM (WITH RECURSIVE c(n) AS "
+         "(SELECT 1 UNION ALL SELECT n + 1 FROM c WHERE n < 1000000) SELECT n FROM c)",
+         -1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(folder.path()).removeRecursively();
+        QDir().mkpath(folder.path());
+        const QString file = path(QStringLiteral("Data.data"));
+        QStringList values = makeSoundDatabase(file, c.table);
+        ASSERT_EQ(values.size(), c.table.rows);
+        ASSERT_TRUE(rawExec(file, schemaText(c.sql, c.table)));
+        ASSERT_GT(QFileInfo(file).size(), 16 << 20);
+        if (c.zeroRow >= 0)
+            values[c.zeroRow] = QStringLiteral("0");
+        const int outcome = testsupport::runBounded(
+            [&] {
+                if (readValues(file, c.table.spec()) != values)
+                    return 1;
+                if (openCreate(file, c.table.spec()) != CreateResult::Replaced)
+                    return 2;
+                return readValues(file, c.table.spec()) == values ? 0 : 3;
+            },
+            96 << 20, 60);
+        EXPECT_EQ(outcome, 0);
+    }
+}
+
+// Counts the bytes SQLite reads through any file it opens while the counter lives: it stands in
+// as the default file system layer, forwarding each call to the one it replaced. Its files offer
+// no memory mapping, so every page read passes through xRead.
+class ReadCounter
+{
+public:
+    ReadCounter()
+    {
+        below = sqlite3_vfs_find(nullptr);
+        layer = *below;
+        layer.zName = "counting";
+        layer.szOsFile = int(sizeof(File)) + below->szOsFile;
+        layer.xOpen = &ReadCounter::open;
+        bytes = 0;
+        sqlite3_vfs_register(&layer, 1);
+    }
+    ~ReadCounter()
+    {
+        sqlite3_vfs_register(below, 1);
+        sqlite3_vfs_unregister(&layer);
+    }
+    ReadCounter(const ReadCounter &) = delete;
+    ReadCounter &operator=(const ReadCounter &) = delete;
+    static qint64 read() { return bytes; }
+
+private:
+    struct File
+    {
+        sqlite3_file base;
+        sqlite3_file *real;
+    };
+    static sqlite3_file *real(sqlite3_file *file) { return reinterpret_cast<File *>(file)->real; }
+    static int open(sqlite3_vfs *, sqlite3_filename name, sqlite3_file *file, int flags,
+                    int *outFlags)
+    {
+        auto *counted = reinterpret_cast<File *>(file);
+        counted->real = reinterpret_cast<sqlite3_file *>(counted + 1);
+        const int result = below->xOpen(below, name, counted->real, flags, outFlags);
+        counted->base.pMethods = result == SQLITE_OK ? &methods : nullptr;
+        return result;
+    }
+    static int close(sqlite3_file *f) { return real(f)->pMethods->xClose(real(f)); }
+    static int readAt(sqlite3_file *f, void *into, int amount, sqlite3_int64 offset)
+    {
+        bytes += amount;
+        return real(f)->pMethods->xRead(real(f), into, amount, offset);
+    }
+    static int writeAt(sqlite3_file *f, const void *from, int amount, sqlite3_int64 offset)
+    {
+        return real(f)->pMethods->xWrite(real(f), from, amount, offset);
+    }
+    static int truncate(sqlite3_file *f, sqlite3_int64 size)
+    {
+        return real(f)->pMethods->xTruncate(real(f), size);
+    }
+    static int sync(sqlite3_file *f, int flags) { return real(f)->pMethods->xSync(real(f), flags); }
+    static int fileSize(sqlite3_file *f, sqlite3_int64 *size)
+    {
+        return real(f)->pMethods->xFileSize(real(f), size);
+    }
+    static int lock(sqlite3_file *f, int level) { return real(f)->pMethods->xLock(real(f), level); }
+    static int unlock(sqlite3_file *f, int level)
+    {
+        return real(f)->pMethods->xUnlock(real(f), level);
+    }
+    static int reserved(sqlite3_file *f, int *out)
+    {
+        return real(f)->pMethods->xCheckReservedLock(real(f), out);
+    }
+    static int control(sqlite3_file *f, int op, void *argument)
+    {
+        return real(f)->pMethods->xFileControl(real(f), op, argument);
+    }
+    static int sectorSize(sqlite3_file *f) { return real(f)->pMethods->xSectorSize(real(f)); }
+    static int characteristics(sqlite3_file *f)
+    {
+        return real(f)->pMethods->xDeviceCharacteristics(real(f));
+    }
+
+    static inline sqlite3_vfs *below = nullptr;
+    static inline qint64 bytes = 0;
+    static inline const sqlite3_io_methods methods
+        = {1, &close, &readAt, &writeAt, &truncate, &sync, &fileSize, &lock, &unlock, &reserved,
+           &control, &sectorSize, &characteristics,
+           // Version 1: no shared memory, no mapping.
+           nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+    sqlite3_vfs layer {};
+};
+
+// A file of many megabytes whose table is sound beside another, large table: damaged by its
+// schema alone, found without reading the other table's pages (which SQLite's page check would).
+TEST_F(DatabaseFolder, AForeignTableIsDamageFoundWithoutReadingItsPages)
+{
+    const QString file = path(QStringLiteral("Data1.data"));
+    const TableCase &table = tableCases[1];
+    const QStringList values = makeSoundDatabase(file, table);
+    ASSERT_EQ(values.size(), table.rows);
+    ASSERT_TRUE(rawExec(file,
+                        QStringLiteral("CREATE TABLE other (x); INSERT INTO other SELECT "
+                                       "zeroblob(4000) FROM (WITH RECURSIVE c(n) AS "
+                                       "(SELECT 1 UNION ALL SELECT n + 1 FROM c WHERE n < "
+                                       "4096) SELECT n FROM c)")));
+    const qint64 size = QFileInfo(file).size();
+    ASSERT_GT(size, 16 << 20);
+
+    qint64 read = 0;
+    {
+        const ReadCounter counter;
+        EXPECT_EQ(openCreate(file, table.spec()), CreateResult::Replaced);
+        read = ReadCounter::read();
+    }
+    EXPECT_GT(read, 0);
+    EXPECT_LT(read, size / 16);
+    EXPECT_EQ(readValues(file, table.spec()), values);
+}
+
+// Every statement on the program's connections is stopped once a step has done more work than
+// a settings database ever needs, whatever the statement: it fails, and says so.
+TEST(SqliteWork, AStepThatWouldRunWithoutEndIsStopped)
+{
+    const char *endless = "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) "
+                          "SELECT max(x) FROM c";
+    const int outcome = testsupport::runBounded(
+        [&] {
+            SqliteDatabase db(QStringLiteral(":memory:"), SqliteDatabase::OpenMode::Create);
+            if (db.exec(endless) || !db.interrupted())
+                return 1;
+            SqliteStatement statement(db, endless);
+            if (statement.nextRow() || statement.done() || !db.interrupted())
+                return 2;
+            // The program's own statements do their work.
+            return db.exec("CREATE TABLE t (x); INSERT INTO t VALUES (1)") ? 0 : 3;
+        },
+        512 << 20, 30);
+    EXPECT_EQ(outcome, 0);
 }
 
 } // namespace
