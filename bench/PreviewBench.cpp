@@ -3,6 +3,7 @@
 // accept. Needs an X display of 1920 x 1080 (xvfb-run -a -s "-screen 0 1920x1080x24").
 #include "AppDelegate.h"
 #include "platform/FrameMemory.h"
+#include "toolkit/QtThreadPool.h"
 
 #include <benchmark/benchmark.h>
 
@@ -114,6 +115,7 @@ BENCHMARK(BM_PreviewClippedCursorOnly)->Unit(benchmark::kMillisecond)->UseRealTi
 int main(int argc, char **argv)
 {
     platform::keepFrameMemory(); // as the application does at start
+    toolkit::prepareQtThreadPool(); // likewise
     // A home of its own, so that no stored settings of the user are read or written.
     QTemporaryDir home;
     const QString data = home.path() + QStringLiteral("/.local/share");

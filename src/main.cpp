@@ -7,12 +7,14 @@
 #include "platform/FileWriting.h"
 #include "platform/FrameMemory.h"
 #include "shell/Bundle.h"
+#include "toolkit/QtThreadPool.h"
 
 int main(int argc, char **argv)
 {
     platform::keepFrameMemory();
     // Past a file-size limit a write fails and is reported instead of ending the program.
     platform::ignoreFileSizeSignal();
+    toolkit::prepareQtThreadPool();
     QApplication application(argc, argv);
     QApplication::setApplicationName(shell::bundleInfoValue(QStringLiteral("CFBundleExecutable")));
     QApplication::setApplicationVersion(shell::bundleInfoValue(QStringLiteral("CFBundleVersion")));

@@ -1,6 +1,6 @@
 #include "platform/CursorTheme.h"
 
-#include "platform/CursorImage.h"
+#include "platform/CursorFile.h"
 #include "platform/Log.h"
 
 #include <QDir>
@@ -10,7 +10,6 @@
 #include <QSet>
 
 #include "platform/XConnection.h"
-#include <X11/Xcursor/Xcursor.h>
 
 namespace platform {
 
@@ -20,11 +19,6 @@ constexpr auto fallbackTheme = "Adwaita";
 // Inherits chains are short; this bounds a hostile or looping one.
 constexpr int maxInheritance = 16;
 constexpr qint64 maxIndexThemeBytes = 64 * 1024;
-
-struct XcursorImageFree
-{
-    void operator()(XcursorImage *image) const { XcursorImageDestroy(image); }
-};
 
 bool isPlainName(const QString &name)
 {
@@ -204,13 +198,7 @@ QString systemCursorsFolder()
 
 CursorPicture readCursorFile(const QString &path, int size)
 {
-    const QByteArray name = QFile::encodeName(path);
-    const std::unique_ptr<XcursorImage, XcursorImageFree> image(
-        XcursorFilenameLoadImage(name.constData(), size));
-    if (!image)
-        return {};
-    return cursorimage::pictureFrom(image->pixels, int(image->width), int(image->height),
-                                    int(image->xhot), int(image->yhot));
+    return cursorfile::readBounded(path, size);
 }
 
 CursorPicture themeCursor(const QString &name, const QString &theme, const QStringList &searchPath)

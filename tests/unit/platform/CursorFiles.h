@@ -16,4 +16,19 @@ struct CursorFrame
 
 bool writeCursorFile(const QString &path, const QList<CursorFrame> &frames);
 
+// One image chunk as a file's header describes it, written byte by byte after the Xcursor
+// file format, so a chunk may claim any picture size.
+struct ClaimedImage
+{
+    quint32 nominalSize;
+    quint32 width;
+    quint32 height;
+    bool withPixels; // the pixels follow (opaque blue, hot spot 1, 1); else only the header
+};
+
+// An Xcursor file of these chunks, in this order in its table; then made length bytes long
+// (a sparse tail) when that is more than was written.
+bool writeClaimingCursorFile(const QString &path, const QList<ClaimedImage> &images,
+                             qint64 length = 0);
+
 } // namespace testsupport

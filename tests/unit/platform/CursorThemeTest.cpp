@@ -9,7 +9,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 using namespace platform;
+using testsupport::ClaimedImage;
 using testsupport::CursorFrame;
 using testsupport::writeCursorFile;
 
@@ -140,6 +143,74 @@ TEST(CursorTheme, ReadsCursorFilesAtTheNominalSize)
     }
     EXPECT_TRUE(readCursorFile(dir.filePath(QStringLiteral("missing"))).isNull());
     EXPECT_TRUE(readCursorFile(dir.path()).isNull());
+}
+
+// The user's theme holds an arrow file claiming a picture no cursor has: it is refused at once,
+// in a child bounded in memory and time, with one log line, and the theme's other cursors load.
+TEST(CursorTheme, RefusesCursorFilesBeyondAnyRealCursor)
+{
+    struct Case
+    {
+        const char *name;
+        QList<ClaimedImage> images;
+        qint64 length;
+        const char *logged; // part of the one log line; null when the arrow is read
+    };
+    const Case cases[] = {
+        {"a 2 GiB sparse file claiming 32767 x 16384",
+         {{24, 32767, 16384, false}},
+         qint64(2) << 30,
+         "not read: 2147483648 bytes"},
+        {"a small file claiming 32767 x 16384",
+         {{24, 32767, 16384, false}},
+         0,
+         "not read: its picture claims 32767 x 16384 pixels"},
+        {"the size nearest the nominal one claims too much",
+         {{32, 32, 32, true}, {24, 4096, 4096, false}},
+         0,
+         "claims 4096 x 4096 pixels"},
+        {"too large only at a size that is not read",
+         {{24, 24, 24, true}, {256, 32767, 16384, false}},
+         0,
+         nullptr},
+        {"1024 pixels a side", {{24, 1024, 1024, true}}, 0, nullptr},
+    };
+    QTemporaryDir dir;
+    const QString cursors = dir.filePath(QStringLiteral("default/cursors"));
+    ASSERT_TRUE(QDir().mkpath(cursors));
+    ASSERT_TRUE(writeCursorFile(cursors + "/text", {{24, {12, 12}, 0xff00ff00}}));
+    const QString arrow = cursors + "/default";
+    const testsupport::ScopedEnvironment path("XCURSOR_PATH", dir.path().toLocal8Bit());
+    const testsupport::ScopedEnvironment theme("XCURSOR_THEME", "default");
+    // Exit codes: 0 as expected; 1 the arrow read or refused wrongly; 2 the text cursor not
+    // read; 3 not the one log line.
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(arrow);
+        ASSERT_TRUE(testsupport::writeClaimingCursorFile(arrow, c.images, c.length));
+        const int outcome = testsupport::runBounded(
+            [&] {
+                ::testing::internal::CaptureStderr();
+                const QList<CursorPicture> loaded = standardCursors();
+                const QString log
+                    = QString::fromStdString(::testing::internal::GetCapturedStderr());
+                const CursorPicture &pointer = loaded.at(int(StandardCursor::Arrow));
+                if (pointer.isNull() != bool(c.logged)
+                    || (!pointer.isNull() && pointer.image.pixel(1, 1) != 0xff0000ff))
+                    return 1;
+                if (loaded.at(int(StandardCursor::IBeam)).hotSpot != QPoint(12, 12))
+                    return 2;
+                const QStringList lines = log.split(QLatin1Char('\n')).filter(arrow);
+                const bool logged = c.logged
+                    ? lines.size() == 1 && lines.constFirst().contains(QLatin1String(c.logged))
+                    : lines.isEmpty();
+                if (!logged)
+                    std::fprintf(stderr, "%s", qPrintable(log));
+                return logged ? 0 : 3;
+            },
+            256 << 20, 10);
+        EXPECT_EQ(outcome, 0);
+    }
 }
 
 // A theme tree: "default" names the real theme on its Inherits line, as distributions ship it.

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <optional>
+
+namespace platform {
+
+// How many more threads this process may start under the system's limit of processes a user
+// may run (which counts every thread of every process of the user): the limit less the
+// threads the user runs now. Nothing when no limit holds (none set, or the user is root, whom
+// it does not bind). A snapshot: the user's other processes change it at any time.
+std::optional<int> spareThreadSlots();
+
+} // namespace platform

@@ -1,0 +1,64 @@
+#include "toolkit/QtThreadPool.h"
+
+#include "platform/Log.h"
+#include "platform/ProcessLimit.h"
+
+#include <QSemaphore>
+#include <QThread>
+#include <QThreadPool>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+
+namespace toolkit {
+
+namespace {
+
+// Threads Qt starts later besides its pool: the display connection's event reader and the
+// session bus connection.
+constexpr int kQtOwnThreads = 2;
+// How long the pool's threads are given to start; one that did not start by then never will.
+constexpr int kStartMilliseconds = 2000;
+
+// Qt's own choice (a thread a core) where the limit leaves room; under a tight one half of what
+// is left after Qt's other threads, the program's worker pool and the encoders' libraries
+// sharing the rest.
+int qtPoolThreads(std::optional<int> spare)
+{
+    const int own = std::max(1, QThread::idealThreadCount());
+    return spare ? std::clamp((*spare - kQtOwnThreads) / 2, 1, own) : own;
+}
+
+} // namespace
+
+void prepareQtThreadPool()
+{
+    QThreadPool *pool = QThreadPool::globalInstance();
+    const int threads = qtPoolThreads(platform::spareThreadSlots());
+    // Threads that never expire are never started again; with its limit at what it holds, the
+    // pool hands further parts to those it has.
+    pool->setExpiryTimeout(-1);
+    pool->setMaxThreadCount(threads);
+    // Each part waits for the others, so each gets a thread of its own.
+    struct Gate
+    {
+        QSemaphore started;
+        QSemaphore go;
+    };
+    const auto gate = std::make_shared<Gate>();
+    for (int i = 0; i < threads; ++i) {
+        pool->start([gate] {
+            gate->started.release();
+            gate->go.acquire();
+        });
+    }
+    const bool all = gate->started.tryAcquire(threads, kStartMilliseconds);
+    gate->go.release(threads);
+    if (!all) {
+        qCWarning(platform::lcToolkit).noquote()
+            << QStringLiteral("not all %1 threads of Qt's pool could be started").arg(threads);
+    }
+}
+
+} // namespace toolkit
