@@ -4,6 +4,7 @@
 #include "platform/Log.h"
 #include "store/FileMoves.h"
 #include "store/Sqlite.h"
+#include "store/UnusableFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -38,6 +39,7 @@ struct Inspection
 {
     bool opened = false;
     bool sound = false;
+    bool busy = false; // another connection held the file: nothing was judged
     QHash<QString, QString> values; // the rows that could be read, by field name
 };
 
@@ -134,6 +136,18 @@ void logOversized(const QString &path, const TableSpec &spec)
                .arg(maxStoredTextBytes);
 }
 
+// Takes a read lock on the file for as long as the connection lives, so that no other process
+// can change it while it is judged; false when another process holds the file (a pending or
+// exclusive lock). A file that is no database is left to the checks that follow.
+bool holdForReading(SqliteDatabase &db)
+{
+    if (!db.exec("BEGIN"))
+        return !db.metBusy();
+    SqliteStatement first(db, "SELECT count(*) FROM sqlite_master");
+    first.nextRow();
+    return !db.metBusy();
+}
+
 Inspection inspect(const QString &path, const TableSpec &spec)
 {
     Inspection found;
@@ -141,14 +155,20 @@ Inspection inspect(const QString &path, const TableSpec &spec)
     if (!db.isOpen())
         return found;
     found.opened = true;
+    if (!holdForReading(db)) {
+        found.busy = true;
+        return found;
+    }
 
     bool intact = false;
     {
         SqliteStatement check(db, "PRAGMA quick_check");
         intact = check.nextRow() && check.columnText(0) == QLatin1String("ok");
     }
-    if (!hasStoredTable(db, spec))
+    if (!hasStoredTable(db, spec)) {
+        found.busy = db.metBusy();
         return found;
+    }
     // One row more than the table should have tells a longer table from a complete one.
     const TableRows read = readRows(db, spec, spec.rowNames.size() + 1);
     if (read.oversized)
@@ -160,6 +180,7 @@ Inspection inspect(const QString &path, const TableSpec &spec)
             found.values.insert(row.field, row.value);
     }
     found.sound = intact && read.complete && !read.oversized && fields == spec.rowNames;
+    found.busy = db.metBusy();
     return found;
 }
 
@@ -232,15 +253,26 @@ bool createAt(const QString &path, const TableSpec &spec, const QHash<QString, Q
         qCWarning(platform::lcStore).noquote()
             << QStringLiteral("could not create the database %1").arg(path);
         removeDatabaseFiles(temporary);
+        noteUnusableFile(Unusable::NotStored, path);
         return false;
     }
     if (!renameNoReplace(temporary, path)) {
         qCWarning(platform::lcStore).noquote()
             << QStringLiteral("could not put the new database at %1").arg(path);
         removeDatabaseFiles(temporary);
+        noteUnusableFile(Unusable::NotStored, path);
         return false;
     }
     return true;
+}
+
+// Busy is not damage: the file stays as it is, and so does the other program's journal.
+CreateResult leaveBusy(const QString &path)
+{
+    qCWarning(platform::lcStore).noquote()
+        << QStringLiteral("the database %1 is held by another program; left as it is").arg(path);
+    noteUnusableFile(Unusable::Busy, path);
+    return CreateResult::Busy;
 }
 
 } // namespace
@@ -301,12 +333,15 @@ CreateResult openCreate(const QString &path, const TableSpec &spec)
     }
 
     const Inspection found = inspect(path, spec);
+    if (found.busy)
+        return leaveBusy(path);
     if (found.sound)
         return CreateResult::Existing;
     if (!found.opened || !info.isFile()) {
         // Not ours to replace (a folder, or a file we may not read): leave it as it is.
         qCWarning(platform::lcStore).noquote()
             << QStringLiteral("cannot open the database %1").arg(path);
+        noteUnusableFile(info.isFile() ? Unusable::NotStored : Unusable::NotAFile, path);
         return CreateResult::Failed;
     }
     qCWarning(platform::lcStore).noquote()
@@ -347,7 +382,7 @@ std::optional<QStringList> readValues(const QString &path, const TableSpec &spec
 }
 
 UpdateResult updateValue(const QString &path, const TableSpec &spec, const QString &value,
-                         const QString &field)
+                         const QString &field, BusyWait wait)
 {
     if (!QFileInfo(path).isFile()) {
         qCWarning(platform::lcStore).noquote()
@@ -361,13 +396,17 @@ UpdateResult updateValue(const QString &path, const TableSpec &spec, const QStri
                    .arg(maxStoredTextBytes);
         return UpdateResult::Failed;
     }
-    const SqliteDatabase db(path, SqliteDatabase::OpenMode::ReadWrite);
+    SqliteDatabase db(path, SqliteDatabase::OpenMode::ReadWrite);
     if (!db.isOpen()) {
         qCWarning(platform::lcStore).noquote()
             << QStringLiteral("cannot open %1: %2").arg(path, db.errorMessage());
         return UpdateResult::NotOpened;
     }
+    if (wait == BusyWait::None)
+        db.setBusyWait(0);
     SqliteStatement update(db, spec.updateText);
+    if (db.metBusy())
+        return UpdateResult::Busy;
     if (!update.isValid()) {
         qCWarning(platform::lcStore).noquote()
             << QStringLiteral("Error while creating update statement. '%1'").arg(db.errorMessage());
@@ -375,6 +414,8 @@ UpdateResult updateValue(const QString &path, const TableSpec &spec, const QStri
     }
     if (!update.bindText(1, value) || !update.bindText(2, field) || update.nextRow()
         || !update.done()) {
+        if (update.busy())
+            return UpdateResult::Busy;
         qCWarning(platform::lcStore).noquote()
             << QStringLiteral("cannot store %1 in %2: %3").arg(field, path, db.errorMessage());
         return UpdateResult::Failed;

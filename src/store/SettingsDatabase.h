@@ -33,6 +33,7 @@ enum class CreateResult {
     Existing, // a sound database was there and is used as it is
     Created, // the file was missing and has been created
     Replaced, // an unreadable file was moved aside and a new one made in its place
+    Busy, // another program holds the file locked: it was left as it is (logged)
     Failed, // nothing could be created (logged)
 };
 
@@ -40,7 +41,9 @@ enum class CreateResult {
 // row "0" in one transaction, under a temporary name, so the name never holds half a database.
 // A file that is not a database, lacks the table (a view of that name is no table) or some rows,
 // holds more rows or a larger value than allowed, or fails SQLite's check, is moved aside (see
-// moveAside) and replaced: the values of the rows that could still be read are kept.
+// moveAside) and replaced: the values of the rows that could still be read are kept. A file that
+// another program holds locked past a short wait is neither judged nor touched. What could not be
+// used is noted for the start-up's message (noteUnusableFile).
 CreateResult openCreate(const QString &path, const TableSpec &spec);
 
 // The values in row order, at most one a row name; nothing when the file is missing or the
@@ -51,12 +54,18 @@ enum class UpdateResult {
     Written, // the statement ran (a field that no row has changes nothing)
     NotOpened, // no database at path: nothing written, nothing created
     NotPrepared, // "Error while creating update statement. '<SQLite's text>'" was logged
+    Busy, // another program holds the file locked: nothing written, nothing logged
     Failed, // the step failed (logged)
+};
+
+enum class BusyWait {
+    Bounded, // wait a little for another program's lock (SqliteDatabase::busyWaitMs)
+    None, // a file known to be held: try once
 };
 
 // Sets the value of the row named field, both bound as text.
 UpdateResult updateValue(const QString &path, const TableSpec &spec, const QString &value,
-                         const QString &field);
+                         const QString &field, BusyWait wait = BusyWait::Bounded);
 
 // Position of a list that a reader asks for; "0", the value every row is created with, when the
 // list does not hold it.

@@ -19,6 +19,14 @@ int openFlags(SqliteDatabase::OpenMode mode)
     return SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
 }
 
+// Busy: another connection holds a lock the statement needs. Locked: the same, met inside a
+// shared cache. Extended codes keep the primary one in their low byte.
+bool isBusyResult(int result)
+{
+    const int primary = result & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
 } // namespace
 
 const int SqliteStatement::doneCode = SQLITE_DONE;
@@ -46,7 +54,7 @@ SqliteDatabase::SqliteDatabase(const QString &path, OpenMode mode)
         return;
     }
     // Another instance of the application may be writing a row at this moment.
-    sqlite3_busy_timeout(connection, 2000);
+    sqlite3_busy_timeout(connection, busyWaitMs);
     db = std::move(owner);
 }
 
@@ -57,7 +65,23 @@ QString SqliteDatabase::errorMessage() const
 
 bool SqliteDatabase::exec(const char *sql)
 {
-    return db && sqlite3_exec(db.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (!db)
+        return false;
+    const int result = sqlite3_exec(db.get(), sql, nullptr, nullptr, nullptr);
+    noteResult(result);
+    return result == SQLITE_OK;
+}
+
+void SqliteDatabase::setBusyWait(int milliseconds)
+{
+    if (db)
+        sqlite3_busy_timeout(db.get(), milliseconds);
+}
+
+void SqliteDatabase::noteResult(int result) const
+{
+    if (isBusyResult(result))
+        busySeen = true;
 }
 
 void SqliteDatabase::limitValueBytes(int bytes)
@@ -71,15 +95,23 @@ void SqliteStatement::Finalizer::operator()(sqlite3_stmt *statement) const
     sqlite3_finalize(statement);
 }
 
-SqliteStatement::SqliteStatement(const SqliteDatabase &database, const char *sql)
+SqliteStatement::SqliteStatement(const SqliteDatabase &database, const char *sql) : owner(database)
 {
     if (!database.isOpen())
         return;
     sqlite3_stmt *prepared = nullptr;
-    if (sqlite3_prepare_v2(database.handle(), sql, -1, &prepared, nullptr) == SQLITE_OK)
+    // The preparation reads the schema, so a lock held elsewhere can refuse it too.
+    lastResult = sqlite3_prepare_v2(database.handle(), sql, -1, &prepared, nullptr);
+    database.noteResult(lastResult);
+    if (lastResult == SQLITE_OK)
         statement.reset(prepared);
     else
         sqlite3_finalize(prepared);
+}
+
+bool SqliteStatement::busy() const
+{
+    return isBusyResult(lastResult);
 }
 
 bool SqliteStatement::bindText(int index, const QString &text)
@@ -97,6 +129,7 @@ bool SqliteStatement::nextRow()
     if (!statement)
         return false;
     lastResult = sqlite3_step(statement.get());
+    owner.noteResult(lastResult);
     return lastResult == SQLITE_ROW;
 }
 
