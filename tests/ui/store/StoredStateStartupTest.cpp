@@ -358,16 +358,14 @@ TEST_F(StoredState, DamagedFilesReadAsDefaultsAndAreKept)
         {"Data4.data", "dictionary-root.data",
          [](LaunchedApp &a) { store::writePresetList(a.delegate.filePath4(), {}); },
          [](LaunchedApp &a) { EXPECT_EQ(a.delegate.presetPButton1->count(), 0); },
-         "Damaged settings in Data4.data are read as defaults; the file is kept aside when next "
-         "saved."},
+         "Damaged settings are read as defaults and kept aside when next saved: Data4.data."},
         {"Data5.data", "truncated-plist.data",
          [](LaunchedApp &a) { a.delegate.saveDestination(QDir::homePath()); },
          [](LaunchedApp &a) {
              EXPECT_EQ(a.delegate.pathControl1->text(), QStringLiteral("/Users/\?\?\?/\?\?\?"));
              EXPECT_FALSE(a.delegate.invalidView1->isHidden());
          },
-         "Damaged settings in Data5.data are read as defaults; the file is kept aside when next "
-         "saved."},
+         "Damaged settings are read as defaults and kept aside when next saved: Data5.data."},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.entry) + " " + c.fixture);
@@ -449,6 +447,8 @@ TEST_F(StoredState, AnAppFolderThatCannotBeMadeStillStarts)
     EXPECT_TRUE(d.introductionWindow->isVisible());
     EXPECT_EQ(d.compressSlider2p->value(), 85);
     EXPECT_TRUE(QFileInfo(blocker.fileName()).isFile());
+    EXPECT_EQ(d.statusLabel1->text().toStdString(),
+              "Settings cannot be stored in Data0.data, Data1.data, Data2.data this session.");
 }
 
 // Several stored files unusable at once, among them a folder where the preferences belong: one
@@ -462,6 +462,7 @@ TEST_F(StoredState, TheStartTellsOnceOfEveryFileItCouldNotUse)
     }
     ASSERT_TRUE(QFile::remove(folder + QStringLiteral("/Data1.data")));
     ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/Data1.data/inside")));
+    ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/Data4.data")));
     ASSERT_TRUE(storetest::copyFixture(QStringLiteral("not-a-database.data"),
                                        folder + QStringLiteral("/Data0.data")));
     ASSERT_TRUE(storetest::copyFixture(QStringLiteral("truncated-plist.data"),
@@ -474,9 +475,9 @@ TEST_F(StoredState, TheStartTellsOnceOfEveryFileItCouldNotUse)
     ASSERT_EQ(aside.size(), 1);
     EXPECT_EQ(d.statusLabel1->text().toStdString(),
               (QString::fromLatin1(keptAsideText).arg(aside.first())
-               + QStringLiteral(" Damaged settings in Data5.data are read as defaults; the file "
-                                "is kept aside when next saved. Settings cannot be stored in "
-                                "Data1.data: it is not a file."))
+               + QStringLiteral(" Damaged settings are read as defaults and kept aside when "
+                                "next saved: Data5.data. Not a file, so settings cannot be "
+                                "stored there: Data1.data, Data4.data."))
                   .toStdString());
     EXPECT_EQ(d.statusLabel1->palette().color(QPalette::WindowText), QColor(Qt::red));
 
