@@ -22,6 +22,8 @@
 #include <optional>
 
 #include "platform/FileWriting.h"
+#include "store/PendingRows.h"
+#include "store/UnusableFiles.h"
 #include "toolkit/Color.h"
 #include "toolkit/Picture.h"
 
@@ -510,6 +512,16 @@ public:
     void saveData2(const QString &value, const QString &field);
     void editData1(qint64 position, const QString &value);
     void editData2(qint64 position, const QString &value);
+    // The rows that another program's lock kept from their database, written once it lets go:
+    // tried again every second while any is left, and at the next change of that file.
+    store::PendingRows pendingRows;
+    QTimer *pendingRowsRetry = nullptr;
+    void storeRow(const QString &path, const store::TableSpec &spec, const QString &value,
+                  const QString &field);
+    // The stored files the start-up could not use as they are, told in the status line once the
+    // start-up has finished (store/controller/storedState.cpp).
+    QList<store::UnusableFile> unusableAtStart;
+    void tellUnusableStoredFiles();
 
     // Preferences sheet (store/controller/preferencesSheet.cpp): one window-modal sheet on the main
     // window, made at the first opening around accessoryView1p and reused afterwards.

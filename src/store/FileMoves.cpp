@@ -1,6 +1,7 @@
 #include "store/FileMoves.h"
 
 #include "platform/Log.h"
+#include "store/UnusableFiles.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -61,6 +62,7 @@ QString moveAside(const QString &path)
         if (renameNoReplace(path, target)) {
             qCWarning(platform::lcStore).noquote()
                 << QStringLiteral("kept the unreadable file %1 as %2").arg(path, target);
+            noteUnusableFile(Unusable::KeptAside, path, target);
             return target;
         }
         if (!entryExists(target))

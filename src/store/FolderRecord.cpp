@@ -3,6 +3,7 @@
 #include "platform/Log.h"
 #include "platform/PropertyList.h"
 #include "store/FileMoves.h"
+#include "store/UnusableFiles.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -11,11 +12,10 @@
 
 namespace store {
 
-std::optional<FolderRecord> readFolderRecord(const QString &file)
+namespace {
+
+std::optional<FolderRecord> decodeFolderRecord(const std::optional<QVariant> &root)
 {
-    if (!QFileInfo(file).isFile())
-        return std::nullopt;
-    const std::optional<QVariant> root = platform::readPropertyList(file);
     if (!root || root->typeId() != QMetaType::QVariantList)
         return std::nullopt;
     const QVariantList array = root->toList();
@@ -29,6 +29,22 @@ std::optional<FolderRecord> readFolderRecord(const QString &file)
     const QVariant bookmark = dictionary.value(QStringLiteral("bookmark"));
     if (bookmark.typeId() == QMetaType::QByteArray)
         record.bookmark = bookmark.toByteArray();
+    return record;
+}
+
+} // namespace
+
+std::optional<FolderRecord> readFolderRecord(const QString &file)
+{
+    const QFileInfo info(file);
+    if (!info.isFile()) {
+        if (info.exists())
+            noteUnusableFile(Unusable::NotAFile, file);
+        return std::nullopt;
+    }
+    const auto record = decodeFolderRecord(platform::readPropertyList(file));
+    if (!record)
+        noteUnusableFile(Unusable::Damaged, file);
     return record;
 }
 

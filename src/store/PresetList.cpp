@@ -3,6 +3,7 @@
 #include "platform/Log.h"
 #include "platform/PropertyList.h"
 #include "store/FileMoves.h"
+#include "store/UnusableFiles.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -130,6 +131,7 @@ std::optional<PresetFile> readPresetList(const QString &file)
     if (!root || root->typeId() != QMetaType::QVariantList) {
         qCWarning(platform::lcStore).noquote()
             << QStringLiteral("%1 is not a list of presets").arg(file);
+        noteUnusableFile(info.isFile() ? Unusable::Damaged : Unusable::NotAFile, file);
         read.intact = false;
         return read;
     }
@@ -143,9 +145,11 @@ std::optional<PresetFile> readPresetList(const QString &file)
             read.intact = false;
         read.records << record;
     }
-    if (!read.intact)
+    if (!read.intact) {
         qCWarning(platform::lcStore).noquote()
             << QStringLiteral("some presets of %1 could not be read").arg(file);
+        noteUnusableFile(Unusable::Damaged, file);
+    }
     return read;
 }
 
@@ -172,6 +176,7 @@ std::optional<platform::ArchivedColor> readPresetColor(const QString &presetsFol
     if (!colors || colors->isEmpty()) {
         qCWarning(platform::lcStore).noquote()
             << QStringLiteral("the preset colour file %1 is unreadable").arg(path);
+        noteUnusableFile(Unusable::Damaged, path);
         return std::nullopt;
     }
     return colors->first();

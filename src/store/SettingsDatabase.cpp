@@ -4,6 +4,7 @@
 #include "platform/Log.h"
 #include "store/FileMoves.h"
 #include "store/Sqlite.h"
+#include "store/UnusableFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,6 +42,7 @@ struct Inspection
 {
     bool opened = false;
     bool sound = false;
+    bool busy = false; // another connection held the file: nothing was judged
     QHash<QString, QString> values; // the rows that could be read, by field name
 };
 
@@ -198,6 +200,18 @@ void logOversized(const QString &path, const TableSpec &spec)
                .arg(maxStoredTextBytes);
 }
 
+// Takes a read lock on the file for as long as the connection lives, so that no other process
+// can change it while it is judged; false when another process holds the file (a pending or
+// exclusive lock). A file that is no database is left to the checks that follow.
+bool holdForReading(SqliteDatabase &db)
+{
+    if (!db.exec("BEGIN"))
+        return !db.metBusy();
+    SqliteStatement first(db, "SELECT count(*) FROM sqlite_master");
+    first.nextRow();
+    return !db.metBusy();
+}
+
 Inspection inspect(const QString &path, const TableSpec &spec)
 {
     Inspection found;
@@ -205,6 +219,10 @@ Inspection inspect(const QString &path, const TableSpec &spec)
     if (!db.isOpen())
         return found;
     found.opened = true;
+    if (!holdForReading(db)) {
+        found.busy = true;
+        return found;
+    }
 
     // The schema before the pages: a file that holds more than the table is damaged whatever
     // its pages hold, and SQLite's check would read all of it.
@@ -218,8 +236,10 @@ Inspection inspect(const QString &path, const TableSpec &spec)
         SqliteStatement check(db, "PRAGMA quick_check");
         intact = check.nextRow() && check.columnText(0) == QLatin1String("ok");
     }
-    if (!hasStoredTable(db, spec))
+    if (!hasStoredTable(db, spec)) {
+        found.busy = db.metBusy();
         return found;
+    }
     // One row more than the table should have tells a longer table from a complete one.
     const TableRows read = readRows(db, spec, spec.rowNames.size() + 1);
     if (read.oversized)
@@ -232,6 +252,7 @@ Inspection inspect(const QString &path, const TableSpec &spec)
     }
     found.sound = onlyItsTable.value_or(false) && intact && read.complete && !read.oversized
         && fields == spec.rowNames;
+    found.busy = db.metBusy();
     return found;
 }
 
@@ -297,12 +318,14 @@ bool createAt(const QString &path, const TableSpec &spec, const QHash<QString, Q
         qCWarning(platform::lcStore).noquote()
             << QStringLiteral("could not create the database %1").arg(path);
         removeDatabaseFiles(temporary);
+        noteUnusableFile(Unusable::NotStored, path);
         return false;
     }
     if (!renameNoReplace(temporary, path)) {
         qCWarning(platform::lcStore).noquote()
             << QStringLiteral("could not put the new database at %1").arg(path);
         removeDatabaseFiles(temporary);
+        noteUnusableFile(Unusable::NotStored, path);
         return false;
     }
     return true;
@@ -338,9 +361,13 @@ UpdateResult storeChecked(SqliteDatabase &db, SqliteStatement &update, const Tab
                           const QString &value, const QString &field, const QString &path)
 {
     const auto fail = [&](const QString &why) {
+        // Rolling back clears SQLite's own error, so the other program's lock is read first.
+        const bool busy = db.metBusy();
+        db.exec("ROLLBACK");
+        if (busy)
+            return UpdateResult::Busy;
         qCWarning(platform::lcStore).noquote()
             << QStringLiteral("cannot store %1 in %2: %3").arg(field, path, why);
-        db.exec("ROLLBACK");
         return UpdateResult::Failed;
     };
     if (!db.exec("BEGIN IMMEDIATE"))
@@ -358,6 +385,15 @@ UpdateResult storeChecked(SqliteDatabase &db, SqliteStatement &update, const Tab
     if (!db.exec("COMMIT"))
         return fail(db.errorMessage());
     return UpdateResult::Written;
+}
+
+// Busy is not damage: the file stays as it is, and so does the other program's journal.
+CreateResult leaveBusy(const QString &path)
+{
+    qCWarning(platform::lcStore).noquote()
+        << QStringLiteral("the database %1 is held by another program; left as it is").arg(path);
+    noteUnusableFile(Unusable::Busy, path);
+    return CreateResult::Busy;
 }
 
 } // namespace
@@ -418,12 +454,15 @@ CreateResult openCreate(const QString &path, const TableSpec &spec)
     }
 
     const Inspection found = inspect(path, spec);
+    if (found.busy)
+        return leaveBusy(path);
     if (found.sound)
         return CreateResult::Existing;
     if (!found.opened || !info.isFile()) {
         // Not ours to replace (a folder, or a file we may not read): leave it as it is.
         qCWarning(platform::lcStore).noquote()
             << QStringLiteral("cannot open the database %1").arg(path);
+        noteUnusableFile(info.isFile() ? Unusable::NotStored : Unusable::NotAFile, path);
         return CreateResult::Failed;
     }
     qCWarning(platform::lcStore).noquote()
@@ -464,7 +503,7 @@ std::optional<QStringList> readValues(const QString &path, const TableSpec &spec
 }
 
 UpdateResult updateValue(const QString &path, const TableSpec &spec, const QString &value,
-                         const QString &field)
+                         const QString &field, BusyWait wait)
 {
     if (!QFileInfo(path).isFile()) {
         qCWarning(platform::lcStore).noquote()
@@ -484,7 +523,11 @@ UpdateResult updateValue(const QString &path, const TableSpec &spec, const QStri
             << QStringLiteral("cannot open %1: %2").arg(path, db.errorMessage());
         return UpdateResult::NotOpened;
     }
+    if (wait == BusyWait::None)
+        db.setBusyWait(0);
     SqliteStatement update(db, spec.updateText);
+    if (db.metBusy())
+        return UpdateResult::Busy;
     if (!update.isValid()) {
         qCWarning(platform::lcStore).noquote()
             << QStringLiteral("Error while creating update statement. '%1'").arg(db.errorMessage());

@@ -33,6 +33,7 @@ enum class CreateResult {
     Existing, // a sound database was there and is used as it is
     Created, // the file was missing and has been created
     Replaced, // an unreadable file was moved aside and a new one made in its place
+    Busy, // another program holds the file locked: it was left as it is (logged)
     Failed, // nothing could be created (logged)
 };
 
@@ -42,6 +43,8 @@ enum class CreateResult {
 // holds more rows or a larger value than allowed, holds anything the creation does not make (a
 // trigger, a view, an index, another table), or fails SQLite's check, is moved aside (see
 // moveAside) and replaced: the values of the rows that could still be read are kept.
+// A file that another program holds locked past a short wait is neither judged nor touched.
+// What could not be used is noted for the start-up's message (noteUnusableFile).
 CreateResult openCreate(const QString &path, const TableSpec &spec);
 
 // The values in row order, at most one a row name; nothing when the file is missing or the
@@ -52,14 +55,20 @@ enum class UpdateResult {
     Written, // the statement ran (a field that no row has changes nothing)
     NotOpened, // no database at path: nothing written, nothing created
     NotPrepared, // "Error while creating update statement. '<SQLite's text>'" was logged
+    Busy, // another program holds the file locked: nothing written, nothing logged
     Failed, // the step failed, or changed more than the row (logged): nothing was written
+};
+
+enum class BusyWait {
+    Bounded, // wait a little for another program's lock (SqliteDatabase::busyWaitMs)
+    None, // a file known to be held: try once
 };
 
 // Sets the value of the row named field, both bound as text, in a transaction that is
 // committed only when every row of the table is still there and the rows of that name hold
 // the value.
 UpdateResult updateValue(const QString &path, const TableSpec &spec, const QString &value,
-                         const QString &field);
+                         const QString &field, BusyWait wait = BusyWait::Bounded);
 
 // Position of a list that a reader asks for; "0", the value every row is created with, when the
 // list does not hold it.

@@ -5,6 +5,7 @@
 #include "platform/PropertyList.h"
 #include "store/FileMoves.h"
 #include "store/StoredNumbers.h"
+#include "store/UnusableFiles.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -210,11 +211,13 @@ DecodedSnapshot readSnapshot(const QString &settingsFolder)
     decodeSnapshotColors(colors.value_or(QList<platform::ArchivedColor>()), read);
     const auto texts = platform::readPropertyList(snapshotTextsPath(settingsFolder));
     decodeSnapshot(texts.value_or(QVariant()), read);
-    if (!read.colorsIntact || !read.valuesIntact)
+    if (!read.colorsIntact || !read.valuesIntact) {
         qCWarning(platform::lcStore).noquote()
             << QStringLiteral("the saved settings in %1 are incomplete; the rest "
                               "take their defaults")
                    .arg(settingsFolder);
+        noteUnusableFile(Unusable::Damaged, settingsFolder);
+    }
     return read;
 }
 

@@ -19,6 +19,14 @@ int openFlags(SqliteDatabase::OpenMode mode)
     return SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
 }
 
+// Busy: another connection holds a lock the statement needs. Locked: the same, met inside a
+// shared cache. Extended codes keep the primary one in their low byte.
+bool isBusyResult(int result)
+{
+    const int primary = result & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
 } // namespace
 
 const int SqliteStatement::doneCode = SQLITE_DONE;
@@ -83,7 +91,7 @@ SqliteDatabase::SqliteDatabase(const QString &path, OpenMode mode)
         return;
     }
     // Another instance of the application may be writing a row at this moment.
-    sqlite3_busy_timeout(connection, 2000);
+    sqlite3_busy_timeout(connection, busyWaitMs);
     work = std::move(stepWork);
     db = std::move(owner);
 }
@@ -97,8 +105,24 @@ QString SqliteDatabase::errorMessage() const
 
 bool SqliteDatabase::exec(const char *sql)
 {
+    if (!db)
+        return false;
     startStep(work.get());
-    return db && sqlite3_exec(db.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    const int result = sqlite3_exec(db.get(), sql, nullptr, nullptr, nullptr);
+    noteResult(result);
+    return result == SQLITE_OK;
+}
+
+void SqliteDatabase::setBusyWait(int milliseconds)
+{
+    if (db)
+        sqlite3_busy_timeout(db.get(), milliseconds);
+}
+
+void SqliteDatabase::noteResult(int result) const
+{
+    if (isBusyResult(result))
+        busySeen = true;
 }
 
 void SqliteDatabase::limitValueBytes(int bytes)
@@ -113,17 +137,25 @@ void SqliteStatement::Finalizer::operator()(sqlite3_stmt *statement) const
 }
 
 SqliteStatement::SqliteStatement(const SqliteDatabase &database, const char *sql)
-    : work(database.work.get())
+    : owner(database), work(database.work.get())
 {
     if (!database.isOpen())
         return;
     // Preparing the first statement reads the stored schema: that is work as well.
     SqliteDatabase::startStep(work);
     sqlite3_stmt *prepared = nullptr;
-    if (sqlite3_prepare_v2(database.handle(), sql, -1, &prepared, nullptr) == SQLITE_OK)
+    // The preparation reads the schema, so a lock held elsewhere can refuse it too.
+    lastResult = sqlite3_prepare_v2(database.handle(), sql, -1, &prepared, nullptr);
+    database.noteResult(lastResult);
+    if (lastResult == SQLITE_OK)
         statement.reset(prepared);
     else
         sqlite3_finalize(prepared);
+}
+
+bool SqliteStatement::busy() const
+{
+    return isBusyResult(lastResult);
 }
 
 bool SqliteStatement::bindText(int index, const QString &text)
@@ -142,6 +174,7 @@ bool SqliteStatement::nextRow()
         return false;
     SqliteDatabase::startStep(work);
     lastResult = sqlite3_step(statement.get());
+    owner.noteResult(lastResult);
     return lastResult == SQLITE_ROW;
 }
 

@@ -29,6 +29,12 @@ public:
         Create, // created when missing
     };
 
+    // How long a statement waits for a lock another process holds before it gives up. Another
+    // instance writes a row in milliseconds; a program that keeps the file locked (an open
+    // transaction) does not let go within any wait worth having, and the start-up meets each
+    // of the three files up to three times: a quarter second keeps that under two seconds.
+    static constexpr int busyWaitMs = 250;
+
     // Opens the file; isOpen() tells whether it worked. A file that is not a database opens
     // all the same: SQLite notices only at the first statement.
     SqliteDatabase(const QString &path, OpenMode mode);
@@ -43,10 +49,18 @@ public:
     // From now on SQLite refuses to load a text or blob of more than bytes: the step that meets
     // one fails (SqliteStatement::tooBig) before the value is read from the file.
     void limitValueBytes(int bytes);
+    // How long statements wait for another process's lock from now on (0: not at all).
+    void setBusyWait(int milliseconds);
+    // A statement of this connection found the file locked by another connection (SQLite's
+    // busy or locked): the file is in use, which says nothing of its content.
+    bool metBusy() const { return busySeen; }
     sqlite3 *handle() const { return db.get(); }
 
 private:
     friend class SqliteStatement;
+    // Records a busy or locked result of a statement of this connection.
+    void noteResult(int result) const;
+
     struct Closer
     {
         void operator()(sqlite3 *connection) const;
@@ -64,6 +78,7 @@ private:
     std::unique_ptr<StepWork> work;
     std::unique_ptr<sqlite3, Closer> db;
     QString openError;
+    mutable bool busySeen = false;
 };
 
 class SqliteStatement
@@ -79,6 +94,8 @@ public:
     bool done() const { return lastResult == doneCode; }
     // The last step met a value larger than the connection allows.
     bool tooBig() const { return lastResult == tooBigCode; }
+    // The preparation or the last step found the file locked by another connection.
+    bool busy() const;
     bool bindInt(int index, qint64 value);
     int columnCount() const;
     // The size of a column of the current row in UTF-8 bytes.
@@ -93,6 +110,7 @@ private:
     };
     static const int doneCode;
     static const int tooBigCode;
+    const SqliteDatabase &owner;
     // The connection's count of work, which each step starts anew.
     SqliteDatabase::StepWork *work = nullptr;
     std::unique_ptr<sqlite3_stmt, Finalizer> statement;

@@ -63,6 +63,10 @@ void AppDelegate::applicationWillFinishLaunching()
     presetArray.clear();
     menuArray.clear();
 
+    // The stored files found unusable from here to the end of the start-up are told together,
+    // once it has finished.
+    const store::UnusableFiles unusable;
+
     // Stored state: the application name, the app folder and the databases; the main window
     // placed and shown; the introduction unless general switch 02 is on. It comes before
     // everything that reads a preference slot or a general check box (the cursor pop-up, the
@@ -200,6 +204,7 @@ void AppDelegate::applicationWillFinishLaunching()
     revalidateControls();
 
     keepTheMenuReachable();
+    unusableAtStart = unusable.found();
 }
 
 // The menu bar lives in the main window here, so closing that window would leave no way back.
@@ -226,7 +231,10 @@ void AppDelegate::keepTheMenuReachable()
         });
 }
 
-void AppDelegate::applicationDidFinishLaunching() { }
+void AppDelegate::applicationDidFinishLaunching()
+{
+    tellUnusableStoredFiles();
+}
 
 void AppDelegate::registerWindowObservers()
 {

@@ -49,8 +49,13 @@ void showStatus(QLabel *label, const QString &text, double red, double green, do
 
 void showFailureMessage(AppDelegate &controller, const QString &key)
 {
+    showFailureText(controller, localized(key));
+}
+
+void showFailureText(AppDelegate &controller, const QString &text)
+{
     constexpr int failureMessageMs = 4000;
-    showStatus(controller.statusLabel1, localized(key), 1, 0, 0);
+    showStatus(controller.statusLabel1, text, 1, 0, 0);
     QTimer::singleShot(failureMessageMs, &controller, &AppDelegate::hideStatus1a);
 }
 

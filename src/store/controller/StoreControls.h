@@ -27,5 +27,7 @@ void showStatus(QLabel *label, const QString &text, double red, double green, do
 // Shows the message of the key in red in the status line, gone again after four seconds: what
 // the user asked for did not happen.
 void showFailureMessage(AppDelegate &controller, const QString &key);
+// The same for a text already made from the string table's texts.
+void showFailureText(AppDelegate &controller, const QString &text);
 
 } // namespace store

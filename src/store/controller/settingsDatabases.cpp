@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSlider>
+#include <QTimer>
 
 #include "platform/Screens.h"
 #include "shell/FrameRows.h"
@@ -36,10 +37,12 @@ const QStringList &exportFormatTitles()
     return titles;
 }
 
-void appendTable(QStringList &list, const QString &path, const store::TableSpec &spec)
+// Rows kept for a file that another program holds are shown as they will be stored.
+void appendTable(QStringList &list, const QString &path, const store::TableSpec &spec,
+                 const store::PendingRows &pending)
 {
-    if (const auto values = store::readValues(path, spec))
-        list << *values;
+    const auto values = store::readValues(path, spec);
+    list << pending.overlaid(path, spec, values.value_or(QStringList()));
 }
 
 // A list that could not be read is short: it grows with "0", the value every row starts with.
@@ -148,7 +151,7 @@ void AppDelegate::fitShownWindow()
 
 void AppDelegate::populateDB1()
 {
-    appendTable(preferenceArray, filePath1(), store::preferencesTable());
+    appendTable(preferenceArray, filePath1(), store::preferencesTable(), pendingRows);
     using store::PreferenceSlot;
     const QString other = localized(QStringLiteral("controlPreferencesOpenOther"));
     const auto exists = [this](const QString &path) { return fileExists(path); };
@@ -181,7 +184,7 @@ void AppDelegate::populateDB1()
 
 void AppDelegate::populateDB2()
 {
-    appendTable(checkboxArray, filePath2(), store::generalTable());
+    appendTable(checkboxArray, filePath2(), store::generalTable(), pendingRows);
     const QList<QCheckBox *> boxes = store::generalCheckboxes(*this);
     for (qsizetype n = 0; n < boxes.size(); ++n)
         boxes.at(n)->setChecked(store::isSwitchOn(checkboxArray, int(n) + 1));
@@ -189,22 +192,40 @@ void AppDelegate::populateDB2()
 
 void AppDelegate::setMain()
 {
-    appendTable(preferenceArray, filePath1(), store::preferencesTable());
+    appendTable(preferenceArray, filePath1(), store::preferencesTable(), pendingRows);
 }
 
 void AppDelegate::saveData0(const QString &value, const QString &field)
 {
-    store::updateValue(filePath0(), store::windowsTable(), value, field);
+    storeRow(filePath0(), store::windowsTable(), value, field);
 }
 
 void AppDelegate::saveData1(const QString &value, const QString &field)
 {
-    store::updateValue(filePath1(), store::preferencesTable(), value, field);
+    storeRow(filePath1(), store::preferencesTable(), value, field);
 }
 
 void AppDelegate::saveData2(const QString &value, const QString &field)
 {
-    store::updateValue(filePath2(), store::generalTable(), value, field);
+    storeRow(filePath2(), store::generalTable(), value, field);
+}
+
+void AppDelegate::storeRow(const QString &path, const store::TableSpec &spec, const QString &value,
+                           const QString &field)
+{
+    if (pendingRows.store(path, spec, value, field) != store::UpdateResult::Busy)
+        return;
+    if (!pendingRowsRetry) {
+        constexpr int retryMs = 1000;
+        pendingRowsRetry = new QTimer(this);
+        pendingRowsRetry->setObjectName(QStringLiteral("pendingRowsRetry"));
+        pendingRowsRetry->setInterval(retryMs);
+        connect(pendingRowsRetry, &QTimer::timeout, this, [this] {
+            if (pendingRows.retry())
+                pendingRowsRetry->stop();
+        });
+    }
+    pendingRowsRetry->start();
 }
 
 void AppDelegate::editData1(qint64 position, const QString &value)

@@ -5,12 +5,44 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QMainWindow>
 
 #include "platform/Log.h"
 #include "shell/Bundle.h"
+#include "shell/Localized.h"
 #include "shell/WindowObserver.h"
 #include "store/StoreDialogs.h"
+#include "store/controller/StoreControls.h"
+
+namespace {
+
+// One sentence for each way a file could not be used, naming its files: the kept name for a
+// file kept aside (it names the original too), the file's own name otherwise.
+QString unusableFilesText(const QList<store::UnusableFile> &files)
+{
+    using store::Unusable;
+    const std::pair<Unusable, const char *> sentences[] = {
+        {Unusable::KeptAside, "statusMessageStoredKeptAside"},
+        {Unusable::Damaged, "statusMessageStoredDamaged"},
+        {Unusable::Busy, "statusMessageStoredBusy"},
+        {Unusable::NotAFile, "statusMessageStoredNotAFile"},
+        {Unusable::NotStored, "statusMessageStoredNotStored"},
+    };
+    QStringList text;
+    for (const auto &[why, key] : sentences) {
+        QStringList names;
+        for (const store::UnusableFile &file : files) {
+            if (file.why == why)
+                names << QFileInfo(why == Unusable::KeptAside ? file.keptAs : file.path).fileName();
+        }
+        if (!names.isEmpty())
+            text << localized(QLatin1String(key)).arg(names.join(QStringLiteral(", ")));
+    }
+    return text.join(QLatin1Char(' '));
+}
+
+} // namespace
 
 void AppDelegate::screenOptions(bool)
 {
@@ -40,6 +72,14 @@ void AppDelegate::screenOptions(bool)
         introductionWindowOpen = true;
         setMenuItemEnabled(appQuicktour, false);
     }
+}
+
+void AppDelegate::tellUnusableStoredFiles()
+{
+    if (unusableAtStart.isEmpty())
+        return;
+    store::showFailureText(*this, unusableFilesText(unusableAtStart));
+    unusableAtStart.clear();
 }
 
 void AppDelegate::createAppFolder()

@@ -13,7 +13,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QProcess>
 #include <QSlider>
+#include <QTimer>
 
 #include "views/ColorWell.h"
 
@@ -45,6 +47,73 @@ void expectNewFrame(AppDelegate &d, const QRectF &frame)
     EXPECT_LE(frame.y() + frame.height() + room.top(), visible.height());
     EXPECT_GE(frame.y() - room.bottom(), 0);
 }
+
+// Another program holding settings databases, independent of the store's own code: Python's
+// sqlite3 opens each file, begins its transaction (BEGIN EXCLUSIVE keeps every other connection
+// out, BEGIN IMMEDIATE lets them read) and changes one row inside it, so that its journal lies
+// beside the file, until it is told to commit and let go.
+class OtherProgram
+{
+public:
+    struct Row
+    {
+        QString file;
+        const char *table;
+        const char *field;
+        const char *value;
+    };
+
+    OtherProgram(const char *begin, const QList<Row> &rows)
+    {
+        QStringList arguments {QStringLiteral("-c"), QString::fromLatin1(script),
+                               QLatin1String(begin)};
+        for (const Row &row : rows)
+            arguments << row.file << QLatin1String(row.table) << QLatin1String(row.field)
+                      << QLatin1String(row.value);
+        process.start(QStringLiteral("python3"), arguments);
+        held = waitForLine("held");
+    }
+    ~OtherProgram()
+    {
+        process.kill();
+        process.waitForFinished(5000);
+    }
+    bool holds() const { return held; }
+    bool commitAndLetGo()
+    {
+        process.write("commit\n");
+        return waitForLine("committed");
+    }
+
+private:
+    bool waitForLine(const char *line)
+    {
+        while (!process.canReadLine()) {
+            if (!process.waitForReadyRead(10000))
+                return false;
+        }
+        return process.readLine().trimmed() == line;
+    }
+
+    static constexpr const char *script = R"(
+import sqlite3, sys
+begin, rows = sys.argv[1], sys.argv[2:]
+held = []
+for n in range(0, len(rows), 4):
+    path, table, field, value = rows[n:n + 4]
+    db = sqlite3.connect(path, isolation_level=None)
+    db.execute(begin)
+    db.execute('UPDATE %s SET value=? WHERE field=?' % table, (value, field))
+    held.append(db)
+print('held', flush=True)
+sys.stdin.readline()
+for db in held:
+    db.execute('COMMIT')
+print('committed', flush=True)
+)";
+    QProcess process;
+    bool held = false;
+};
 
 class StoredState : public ::testing::Test
 {
@@ -90,6 +159,8 @@ TEST_F(StoredState, FirstLaunchCreatesTheFolderAndTheDatabases)
     EXPECT_TRUE(d.introductionWindowOpen);
     EXPECT_FALSE(d.appQuicktour->isEnabled());
     EXPECT_TRUE(d.window->isVisible());
+    // Files that were missing and are made are nothing to tell.
+    EXPECT_TRUE(d.statusLabel1->isHidden()) << d.statusLabel1->text().toStdString();
 }
 
 // At first launch the colour wells show the snapshot defaults: white fill, red outline, blue
@@ -241,8 +312,13 @@ TEST_F(StoredState, AMissingPreferencesFileIsCreatedAloneAnew)
     EXPECT_TRUE(app->delegate.generalCheckbox04p->isChecked());
 }
 
-// Every kind of stored file, damaged: the application starts, shows the defaults, and the
-// damaged file is kept beside its name, at once for a database, on its next rewrite otherwise.
+// What the status line says of a database kept aside; %1 is the kept name.
+const char *const keptAsideText
+    = "Damaged settings were kept aside as %1; what could still be read is used.";
+
+// Every kind of stored file, damaged: the application starts, shows the defaults, says so in red
+// in the status line, and the damaged file is kept beside its name, at once for a database, on
+// its next rewrite otherwise.
 TEST_F(StoredState, DamagedFilesReadAsDefaultsAndAreKept)
 {
     const struct
@@ -251,38 +327,45 @@ TEST_F(StoredState, DamagedFilesReadAsDefaultsAndAreKept)
         const char *fixture;
         std::function<void(LaunchedApp &)> rewrite; // empty: the start-up already replaced it
         std::function<void(LaunchedApp &)> check; // defaults shown
+        const char *told; // the status line; %1 the kept name
     } cases[] = {
         {"Data0.data",
          "not-a-database.data",
          {},
-         [](LaunchedApp &a) { EXPECT_TRUE(a.delegate.window->isVisible()); }},
+         [](LaunchedApp &a) { EXPECT_TRUE(a.delegate.window->isVisible()); },
+         keptAsideText},
         {"Data1.data",
          "truncated.data",
          {},
          [](LaunchedApp &a) {
              EXPECT_EQ(a.delegate.compressSlider2p->value(), 85);
              EXPECT_EQ(a.delegate.openField1p->text(), store::documentsFolder());
-         }},
+         },
+         keptAsideText},
         {"Data2.data",
          "empty.data",
          {},
-         [](LaunchedApp &a) { EXPECT_FALSE(a.delegate.generalCheckbox01p->isChecked()); }},
+         [](LaunchedApp &a) { EXPECT_FALSE(a.delegate.generalCheckbox01p->isChecked()); },
+         keptAsideText},
         {"Data2.data",
          "general-short.data",
          {},
          [](LaunchedApp &a) {
              EXPECT_TRUE(a.delegate.generalCheckbox04p->isChecked());
              EXPECT_FALSE(a.delegate.generalCheckbox05p->isChecked());
-         }},
+         },
+         keptAsideText},
         {"Data4.data", "dictionary-root.data",
          [](LaunchedApp &a) { store::writePresetList(a.delegate.filePath4(), {}); },
-         [](LaunchedApp &a) { EXPECT_EQ(a.delegate.presetPButton1->count(), 0); }},
+         [](LaunchedApp &a) { EXPECT_EQ(a.delegate.presetPButton1->count(), 0); },
+         "Damaged settings are read as defaults and kept aside when next saved: Data4.data."},
         {"Data5.data", "truncated-plist.data",
          [](LaunchedApp &a) { a.delegate.saveDestination(QDir::homePath()); },
          [](LaunchedApp &a) {
              EXPECT_EQ(a.delegate.pathControl1->text(), QStringLiteral("/Users/\?\?\?/\?\?\?"));
              EXPECT_FALSE(a.delegate.invalidView1->isHidden());
-         }},
+         },
+         "Damaged settings are read as defaults and kept aside when next saved: Data5.data."},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.entry) + " " + c.fixture);
@@ -298,12 +381,20 @@ TEST_F(StoredState, DamagedFilesReadAsDefaultsAndAreKept)
 
         auto app = launch();
         c.check(*app);
+        const QString told = app->delegate.statusLabel1->text();
+        EXPECT_FALSE(app->delegate.statusLabel1->isHidden());
+        EXPECT_EQ(app->delegate.statusLabel1->palette().color(QPalette::WindowText),
+                  QColor(Qt::red));
         if (c.rewrite)
             c.rewrite(*app);
         const QStringList aside = storetest::entriesStartingWith(
             folder, QLatin1String(c.entry) + QStringLiteral(".damaged-"));
         ASSERT_EQ(aside.size(), 1);
         EXPECT_EQ(storetest::fileBytes(folder + QLatin1Char('/') + aside.first()), original);
+        QString expected = QString::fromLatin1(c.told);
+        if (expected.contains(QStringLiteral("%1")))
+            expected = expected.arg(aside.first());
+        EXPECT_EQ(told.toStdString(), expected.toStdString());
     }
 }
 
@@ -356,6 +447,150 @@ TEST_F(StoredState, AnAppFolderThatCannotBeMadeStillStarts)
     EXPECT_TRUE(d.introductionWindow->isVisible());
     EXPECT_EQ(d.compressSlider2p->value(), 85);
     EXPECT_TRUE(QFileInfo(blocker.fileName()).isFile());
+    EXPECT_EQ(d.statusLabel1->text().toStdString(),
+              "Settings cannot be stored in Data0.data, Data1.data, Data2.data this session.");
+}
+
+// Several stored files unusable at once, among them a folder where the preferences belong: one
+// red text names them all, once, and the start goes on.
+TEST_F(StoredState, TheStartTellsOnceOfEveryFileItCouldNotUse)
+{
+    QString folder;
+    {
+        auto first = launch();
+        folder = first->delegate.filePathA();
+    }
+    ASSERT_TRUE(QFile::remove(folder + QStringLiteral("/Data1.data")));
+    ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/Data1.data/inside")));
+    ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/Data4.data")));
+    ASSERT_TRUE(storetest::copyFixture(QStringLiteral("not-a-database.data"),
+                                       folder + QStringLiteral("/Data0.data")));
+    ASSERT_TRUE(storetest::copyFixture(QStringLiteral("truncated-plist.data"),
+                                       folder + QStringLiteral("/Data5.data")));
+
+    auto app = launch();
+    AppDelegate &d = app->delegate;
+    const QStringList aside
+        = storetest::entriesStartingWith(folder, QStringLiteral("Data0.data.damaged-"));
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(d.statusLabel1->text().toStdString(),
+              (QString::fromLatin1(keptAsideText).arg(aside.first())
+               + QStringLiteral(" Damaged settings are read as defaults and kept aside when "
+                                "next saved: Data5.data. Not a file, so settings cannot be "
+                                "stored there: Data1.data, Data4.data."))
+                  .toStdString());
+    EXPECT_EQ(d.statusLabel1->palette().color(QPalette::WindowText), QColor(Qt::red));
+
+    // The preferences cannot be stored, and nothing breaks for it.
+    d.saveData1(QStringLiteral("5"), QStringLiteral("Value02"));
+    EXPECT_TRUE(QFileInfo(folder + QStringLiteral("/Data1.data/inside")).isDir());
+    EXPECT_EQ(d.compressSlider2p->value(), 85);
+
+    // Told once: the end of the start-up has nothing more to say.
+    d.statusLabel1->hide();
+    d.applicationDidFinishLaunching();
+    EXPECT_TRUE(d.statusLabel1->isHidden());
+}
+
+// Each database held by another program while the program starts. Busy is not damage: no file
+// is moved, replaced or written, the other program's journal stays, and the status line says so
+// when nothing could be read. The changes made meanwhile are stored once the other program has
+// let go, beside what it committed.
+TEST_F(StoredState, DatabasesHeldByAnotherProgramAreLeftAsTheyAre)
+{
+    if (!storetest::haveProgram(QStringLiteral("python3"))
+        || !storetest::haveProgram(QStringLiteral("sqlite3")))
+        GTEST_SKIP() << "python3 and sqlite3 hold and read the files";
+    const struct
+    {
+        const char *begin;
+        bool readable; // the stored values are read while it holds the files
+    } cases[] = {
+        {"BEGIN EXCLUSIVE", false},
+        {"BEGIN IMMEDIATE", true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.begin);
+        testsupport::freshDataHome();
+        QString folder;
+        QStringList files;
+        {
+            auto first = launch();
+            folder = first->delegate.filePathA();
+            files = {first->delegate.filePath0(), first->delegate.filePath1(),
+                     first->delegate.filePath2()};
+        }
+        setRow(files.at(2), store::generalTable(), "Value05", QStringLiteral("1"));
+
+        OtherProgram other(c.begin,
+                           {{files.at(0), "Windows", "Width1", "123"},
+                            {files.at(1), "Preferences", "Value03", "70"},
+                            {files.at(2), "General", "Value04", "1"}});
+        ASSERT_TRUE(other.holds());
+        QStringList entries;
+        QList<QByteArray> before;
+        for (const QString &file : files) {
+            for (const QString &name : {file, file + QStringLiteral("-journal")}) {
+                ASSERT_TRUE(QFileInfo(name).isFile()) << name.toStdString();
+                entries << QFileInfo(name).fileName();
+                before << storetest::fileBytes(name);
+            }
+        }
+
+        auto app = launch();
+        AppDelegate &d = app->delegate;
+        const auto unchanged = [&] {
+            EXPECT_EQ(QDir(folder)
+                          .entryList(QDir::Files | QDir::Hidden, QDir::Name)
+                          .join(' ')
+                          .toStdString(),
+                      entries.join(' ').toStdString());
+            qsizetype n = 0;
+            for (const QString &file : files) {
+                for (const QString &name : {file, file + QStringLiteral("-journal")})
+                    EXPECT_EQ(storetest::fileBytes(name), before.at(n++)) << name.toStdString();
+            }
+        };
+        unchanged();
+        EXPECT_EQ(d.generalCheckbox05p->isChecked(), c.readable);
+        if (c.readable) {
+            EXPECT_TRUE(d.statusLabel1->isHidden()) << d.statusLabel1->text().toStdString();
+        } else {
+            EXPECT_EQ(d.statusLabel1->text().toStdString(),
+                      "Settings in use by another program were not read: Data0.data, "
+                      "Data1.data, Data2.data. Changes are stored once it lets go.");
+            EXPECT_EQ(d.statusLabel1->palette().color(QPalette::WindowText), QColor(Qt::red));
+        }
+
+        // Changes while it holds the files wait.
+        d.saveData2(QStringLiteral("1"), QStringLiteral("Value02"));
+        d.saveData1(QStringLiteral("5"), QStringLiteral("Value02"));
+        d.saveData0(QStringLiteral("640"), QStringLiteral("Width0"));
+        unchanged();
+
+        ASSERT_TRUE(other.commitAndLetGo());
+        EXPECT_TRUE(apptest::waitFor([&] { return d.pendingRows.isEmpty(); }, 5000));
+        const auto row = [](const QString &file, const char *table, const char *field) {
+            return storetest::sqliteQuery(file,
+                                          QStringLiteral("SELECT value FROM %1 WHERE field='%2'")
+                                              .arg(QLatin1String(table), QLatin1String(field)))
+                .toStdString();
+        };
+        // Ours, and what the other program committed beside them.
+        EXPECT_EQ(row(files.at(2), "General", "Value02"), "1");
+        EXPECT_EQ(row(files.at(2), "General", "Value04"), "1");
+        EXPECT_EQ(row(files.at(2), "General", "Value05"), "1");
+        EXPECT_EQ(row(files.at(1), "Preferences", "Value02"), "5");
+        EXPECT_EQ(row(files.at(1), "Preferences", "Value03"), "70");
+        EXPECT_EQ(row(files.at(0), "Windows", "Width0"), "640");
+        EXPECT_EQ(row(files.at(0), "Windows", "Width1"), "123");
+
+        // Once it has let go, a change is stored at once.
+        d.saveData2(QStringLiteral("1"), QStringLiteral("Value06"));
+        EXPECT_EQ(row(files.at(2), "General", "Value06"), "1");
+        EXPECT_EQ(storetest::entriesStartingWith(folder, QStringLiteral("Data")),
+                  (QStringList {"Data0.data", "Data1.data", "Data2.data"}));
+    }
 }
 
 } // namespace

@@ -465,6 +465,62 @@ TEST_F(DatabaseFolder, ACreationThatWasKilledLeavesNothingForGood)
     EXPECT_EQ(readValues(file, preferencesTable()), QStringList(100, QStringLiteral("0")));
 }
 
+// A database another program holds inside a transaction. Busy is not damage: the file is neither
+// judged nor moved, its journal stays, and a write says Busy instead of failing. Once the other
+// program has gone the file is used as it is.
+TEST_F(DatabaseFolder, AFileHeldByAnotherProgramIsBusyNotDamaged)
+{
+    const struct
+    {
+        const char *begin;
+        CreateResult created;
+        bool read; // the values can be read while it holds the file
+    } cases[] = {
+        {"BEGIN EXCLUSIVE", CreateResult::Busy, false},
+        {"BEGIN IMMEDIATE", CreateResult::Existing, true},
+    };
+    const QString file = path(QStringLiteral("Data1.data"));
+    ASSERT_EQ(openCreate(file, preferencesTable()), CreateResult::Created);
+    ASSERT_EQ(
+        updateValue(file, preferencesTable(), QStringLiteral("70"), QStringLiteral("Value03")),
+        UpdateResult::Written);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.begin);
+        {
+            std::unique_ptr<SqliteDatabase> db;
+            const testsupport::HeldInChild other([&] {
+                db = std::make_unique<SqliteDatabase>(file, SqliteDatabase::OpenMode::ReadWrite);
+                return db->exec(c.begin) && db->exec("UPDATE Preferences SET value='5'");
+            });
+            ASSERT_TRUE(other.held());
+            const QByteArray bytes = storetest::fileBytes(file);
+            const QByteArray journal = storetest::fileBytes(file + QStringLiteral("-journal"));
+            ASSERT_FALSE(journal.isEmpty());
+
+            EXPECT_EQ(openCreate(file, preferencesTable()), c.created);
+            const auto values = readValues(file, preferencesTable());
+            EXPECT_EQ(values.has_value(), c.read);
+            if (values) {
+                EXPECT_EQ(valueAt(*values, 3), QStringLiteral("70"));
+            }
+            for (const BusyWait wait : {BusyWait::Bounded, BusyWait::None}) {
+                EXPECT_EQ(updateValue(file, preferencesTable(), QStringLiteral("1"),
+                                      QStringLiteral("Value02"), wait),
+                          UpdateResult::Busy);
+            }
+            EXPECT_EQ(entries().join(' ').toStdString(), "Data1.data Data1.data-journal");
+            EXPECT_EQ(storetest::fileBytes(file), bytes);
+            EXPECT_EQ(storetest::fileBytes(file + QStringLiteral("-journal")), journal);
+        }
+        // The other program ended without committing: its journal undoes its change.
+        EXPECT_EQ(openCreate(file, preferencesTable()), CreateResult::Existing);
+        EXPECT_EQ(valueAt(readValues(file, preferencesTable()).value_or(QStringList()), 3),
+                  QStringLiteral("70"));
+        EXPECT_TRUE(
+            storetest::entriesStartingWith(folder.path(), QStringLiteral("Data1.data.")).isEmpty());
+    }
+}
+
 // A "table" that is a view computing its rows without end: the start-up check and a plain read
 // must both end at once, the file read as defaults and kept aside like any damaged database. Each
 // case runs in a child that is stopped after a minute, so a reader that loops fails the test
