@@ -466,7 +466,9 @@ CreateResult openCreate(const QString &path, const TableSpec &spec)
         return CreateResult::Failed;
     }
     qCWarning(platform::lcStore).noquote()
-        << QStringLiteral("the database %1 has no complete %2 table").arg(path, spec.table);
+        << QStringLiteral("the database %1 is damaged: it is replaced, with what its %2 table "
+                          "could still give")
+               .arg(path, spec.table);
     // A journal left beside the old file belongs to it, never to the new one: it goes along
     // under the same kept name, and without that no new file is made.
     if (moveAsideWithCompanions(path, companionSuffixes()).isEmpty())

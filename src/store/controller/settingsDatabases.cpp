@@ -98,7 +98,10 @@ void AppDelegate::populateDB0()
         windowArray << *values;
 
     store::PlacementInput input;
-    input.windowValues = values;
+    // A table that could not be read (held by another program, or no file) places the window as
+    // a first start does; that frame is the session's, never stored over the rows it could not
+    // read.
+    input.windowValues = values.value_or(QStringList());
     input.alwaysCentre = generalCheckbox01p->isChecked();
     input.minimumSize = minimumFrameSize(window);
     input.currentSize = window->geometry().size();
@@ -110,10 +113,10 @@ void AppDelegate::populateDB0()
     const auto placed = store::placeMainWindow(input);
     if (!placed)
         return;
-    storesShownFrame = !input.alwaysCentre;
+    storesShownFrame = !input.alwaysCentre && values;
     // The client area is stored and restored alike, so window decorations never add up.
     window->setGeometry(platform::toQtGlobal(placed->frame).toRect());
-    if (placed->storeFrame)
+    if (placed->storeFrame && values)
         saveWindowFrame();
 }
 

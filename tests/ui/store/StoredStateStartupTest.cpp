@@ -514,8 +514,10 @@ TEST_F(StoredState, DatabasesHeldByAnotherProgramAreLeftAsTheyAre)
         testsupport::freshDataHome();
         QString folder;
         QStringList files;
+        QRect firstFrame;
         {
             auto first = launch();
+            firstFrame = first->delegate.window->geometry();
             folder = first->delegate.filePathA();
             files = {first->delegate.filePath0(), first->delegate.filePath1(),
                      first->delegate.filePath2()};
@@ -552,6 +554,8 @@ TEST_F(StoredState, DatabasesHeldByAnotherProgramAreLeftAsTheyAre)
             }
         };
         unchanged();
+        // Read or not, the window is placed as at the first start, inside the screen.
+        EXPECT_EQ(d.window->geometry(), firstFrame);
         EXPECT_EQ(d.generalCheckbox05p->isChecked(), c.readable);
         if (c.readable) {
             EXPECT_TRUE(d.statusLabel1->isHidden()) << d.statusLabel1->text().toStdString();
