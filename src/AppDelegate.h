@@ -588,8 +588,8 @@ public:
     void requestPaintedPreview();
     bool isPaintedPreviewPending = false;
     // Memory that only large shots needed goes back once the program has been idle a while
-    // after a shot or a preview; the preview's frame sizes are kept (made at the first use,
-    // restarted by every shot and preview in capture/controller/preview.cpp).
+    // after a shot or a preview; the frame sizes of the last preview are kept. Made at the first
+    // use, restarted by every shot and preview (capture/controller/preview.cpp).
     void restartIdleMemoryRelease(const QList<QSize> &previewFrames = {});
     QPointer<capture::IdleMemoryRelease> idleMemoryRelease;
     void takeScreenshot();
