@@ -2,6 +2,7 @@
 // with the cursor alone, a small glow with its shadow, and the largest glow the field checks
 // accept. Needs an X display of 1920 x 1080 (xvfb-run -a -s "-screen 0 1920x1080x24").
 #include "AppDelegate.h"
+#include "capture/IdleMemoryRelease.h"
 #include "platform/FrameMemory.h"
 #include "toolkit/QtThreadPool.h"
 
@@ -11,8 +12,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QScreen>
 #include <QTemporaryDir>
 
 #include "views/displayView.h"
@@ -76,6 +79,28 @@ void BM_PreviewGlow1024Outline256Shadow128(benchmark::State &state)
     refresh(state);
 }
 BENCHMARK(BM_PreviewGlow1024Outline256Shadow128)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Each refresh comes after the give-back of an idle time, as the first one after a pause does
+// (the frames of the screen's and the preview's sizes kept, the C library's free memory handed
+// back).
+void BM_PreviewCursorOnlyAfterIdle(benchmark::State &state)
+{
+    decorate(false, "48", "3", "8");
+    app->setPreview();
+    const QList<QSize> previewFrames {QGuiApplication::primaryScreen()->geometry().size(),
+                                      app->displayview->myImage().image.size()};
+    const double faultsBefore = minorFaults();
+    for (auto _ : state) {
+        state.PauseTiming();
+        capture::releaseLargeShotMemory(previewFrames);
+        state.ResumeTiming();
+        app->setPreview();
+        benchmark::DoNotOptimize(app->displayview->myImage().image.constBits());
+    }
+    state.counters["faults"]
+        = benchmark::Counter(minorFaults() - faultsBefore, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_PreviewCursorOnlyAfterIdle)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The largest glow while its shadow size is being typed: every refresh has new settings, so
 // the glow layer is made anew each time.

@@ -2,6 +2,7 @@
 // display (Xvfb at 1920 x 1080): capture, cursor, encoding and write. The screen shows the bench
 // desktop picture; the "bytes" counter is the written file's size.
 #include "AppDelegate.h"
+#include "capture/IdleMemoryRelease.h"
 #include "platform/FrameMemory.h"
 
 #include <benchmark/benchmark.h>
@@ -57,15 +58,26 @@ double minorFaults()
     return double(usage.ru_minflt);
 }
 
-void takeToFile(benchmark::State &state, int formatIndex, const char *extension)
+// afterIdle: each shot comes after the give-back of an idle time, as the first shot after a
+// pause does (the screen's frames kept, the C library's free memory handed back).
+void takeToFile(benchmark::State &state, int formatIndex, const char *extension,
+                bool afterIdle = false)
 {
     AppDelegate &c = setup->delegate;
     c.formatPButton1->setCurrentIndex(formatIndex);
     c.compressPButton1->setCurrentIndex(0); // 100 %
     const QString file = setup->folder.filePath(QLatin1String("shot.") + QLatin1String(extension));
+    const QList<QSize> screenFrames {
+        c.makeDesktopPicture(true, false, 0, 0, Qt::white, Qt::white, Qt::black, 0).image.size()};
     const double faultsBefore = minorFaults();
-    for (auto _ : state)
+    for (auto _ : state) {
+        if (afterIdle) {
+            state.PauseTiming();
+            capture::releaseLargeShotMemory(screenFrames);
+            state.ResumeTiming();
+        }
         c.saveScreenshot();
+    }
     state.counters["faults"]
         = benchmark::Counter(minorFaults() - faultsBefore, benchmark::Counter::kAvgIterations);
     const QFileInfo written(file);
@@ -94,6 +106,12 @@ BENCHMARK(takeOnly)->Unit(benchmark::kMillisecond)->MinTime(3);
 BENCHMARK_CAPTURE(takeToFile, png, 4, "png")->Unit(benchmark::kMillisecond)->MinTime(3);
 BENCHMARK_CAPTURE(takeToFile, jpeg_100, 2, "jpg")->Unit(benchmark::kMillisecond)->MinTime(3);
 BENCHMARK_CAPTURE(takeToFile, gif, 1, "gif")->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK_CAPTURE(takeToFile, png_after_idle, 4, "png", true)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3);
+BENCHMARK_CAPTURE(takeToFile, jpeg_100_after_idle, 2, "jpg", true)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3);
 
 int main(int argc, char **argv)
 {

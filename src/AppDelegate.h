@@ -55,6 +55,7 @@ class StoreDialogs;
 }
 namespace capture {
 class CaptureDialogs;
+class IdleMemoryRelease;
 struct Decoration;
 struct GlowSettings;
 } // namespace capture
@@ -595,6 +596,11 @@ public:
     // pending add nothing (capture/controller/preview.cpp).
     void requestPaintedPreview();
     bool isPaintedPreviewPending = false;
+    // Memory that only large shots needed goes back once the program has been idle a while
+    // after a shot or a preview; the frame sizes of the last preview are kept. Made at the first
+    // use, restarted by every shot and preview (capture/controller/preview.cpp).
+    void restartIdleMemoryRelease(const QList<QSize> &previewFrames = {});
+    QPointer<capture::IdleMemoryRelease> idleMemoryRelease;
     void takeScreenshot();
     // The clip check and the validations the store runs after applying stored values.
     bool canClip();

@@ -65,6 +65,25 @@ struct FramePool::State
             }
         }
     }
+
+    qsizetype releaseExcept(const QList<QSize> &keptSizes)
+    {
+        std::vector<Buffer> dropped; // freed once the lock is released
+        const std::lock_guard lock(mutex);
+        for (auto it = free.begin(); it != free.end();) {
+            if (keptSizes.contains(it->size)) {
+                ++it;
+                continue;
+            }
+            kept -= it->length;
+            dropped.push_back(std::move(*it));
+            it = free.erase(it);
+        }
+        qsizetype bytes = 0;
+        for (const Buffer &buffer : dropped)
+            bytes += buffer.length;
+        return bytes;
+    }
 };
 
 // What a frame's picture holds until its last copy is gone.
@@ -108,6 +127,11 @@ QImage FramePool::frame(QSize pixels)
     }
     lease.release(); // now the picture's, given back by returnBuffer
     return image;
+}
+
+qsizetype FramePool::releaseFreeFramesExcept(const QList<QSize> &keptSizes)
+{
+    return d->releaseExcept(keptSizes);
 }
 
 qsizetype FramePool::keptBytes() const

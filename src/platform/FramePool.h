@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
 #include <QSize>
 
 #include <memory>
@@ -24,6 +25,11 @@ public:
     // A frame of the size, its pixels uninitialised: a kept buffer of that size when there is
     // one, else a fresh one. Null for an empty size or when the memory cannot be had.
     QImage frame(QSize pixels);
+
+    // Frees the kept buffers of every size but the given ones (the frames the next preview and
+    // shot take again); frames lent now are not touched and still come back when released.
+    // Returns the bytes freed.
+    qsizetype releaseFreeFramesExcept(const QList<QSize> &keptSizes);
 
     // The bytes of the free buffers kept now, never beyond bound().
     qsizetype keptBytes() const;

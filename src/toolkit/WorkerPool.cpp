@@ -59,6 +59,58 @@ private:
     std::exception_ptr m_error;
 };
 
+// One runOnEachThread call. A thread that takes its entry waits until every thread has taken
+// one, so none takes two; once the caller stops waiting, a late entry does nothing.
+class EachThreadJob
+{
+public:
+    EachThreadJob(int threads, const std::function<void()> &task) : m_threads(threads), m_task(task)
+    {
+    }
+
+    void work()
+    {
+        {
+            std::unique_lock lock(m_mutex);
+            if (m_closed)
+                return;
+            ++m_started;
+            m_changed.notify_all();
+            m_changed.wait(lock, [this] { return m_closed || m_started == m_threads; });
+        }
+        try {
+            m_task();
+        } catch (...) {
+            qCWarning(platform::lcToolkit).noquote()
+                << QStringLiteral("a task for every worker thread failed");
+        }
+        const std::lock_guard lock(m_mutex);
+        ++m_finished;
+        m_changed.notify_all();
+    }
+
+    // Waits for every thread to take its entry, at most until the deadline, then for those that
+    // did to finish.
+    int finish(std::chrono::steady_clock::time_point deadline)
+    {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait_until(lock, deadline, [this] { return m_started == m_threads; });
+        m_closed = true;
+        m_changed.notify_all();
+        m_changed.wait(lock, [this] { return m_finished == m_started; });
+        return m_started;
+    }
+
+private:
+    const int m_threads;
+    const std::function<void()> &m_task;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    int m_started = 0;
+    int m_finished = 0;
+    bool m_closed = false;
+};
+
 } // namespace
 
 int workerCount()
@@ -159,6 +211,26 @@ bool WorkerPool::start(std::function<void()> task)
     }
     m_wake.notify_one();
     return true;
+}
+
+int WorkerPool::runOnEachThread(const std::function<void()> &task, std::chrono::milliseconds wait)
+{
+    const int threads = threadCount();
+    if (threads == 0)
+        return 0;
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    const auto job = std::make_shared<EachThreadJob>(threads, task);
+    {
+        const std::lock_guard lock(m_mutex);
+        for (int i = 0; i < threads; ++i)
+            m_queue.push_back({[job] { job->work(); }, job.get()});
+    }
+    m_wake.notify_all();
+    const int ran = job->finish(deadline);
+    // Entries no thread took have nothing left to do.
+    const std::lock_guard lock(m_mutex);
+    std::erase_if(m_queue, [&](const Entry &entry) { return entry.owner == job.get(); });
+    return ran;
 }
 
 WorkerPool &workerPool()

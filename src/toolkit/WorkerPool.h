@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -50,6 +51,12 @@ public:
     // Hands task to one of the pool's threads; false (task not run) when no thread started.
     // An exception it throws is logged.
     bool start(std::function<void()> task);
+
+    // Runs task once on each of the pool's threads that is free or comes free within the wait,
+    // never twice on one thread, and returns how many threads ran it once they are done. A
+    // thread still busy after the wait does not run it later. For work that belongs to a thread,
+    // such as its own heap.
+    int runOnEachThread(const std::function<void()> &task, std::chrono::milliseconds wait);
 
 private:
     struct Entry

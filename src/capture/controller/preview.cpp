@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "capture/DecorationControls.h"
+#include "capture/IdleMemoryRelease.h"
 #include "capture/PreviewPicture.h"
 #include "shell/PaintedWindow.h"
 #include "toolkit/PictureOps.h"
@@ -85,7 +86,9 @@ void AppDelegate::setDesktopPicture(const capture::Decoration &decoration)
 {
     const QSizeF pane = paneSize(displayview);
     const Picture shot = takeScreenshot(decoration);
-    displayview->setImage(capture::fittedPreview(shot, pane));
+    const Picture preview = capture::fittedPreview(shot, pane);
+    displayview->setImage(preview);
+    restartIdleMemoryRelease({shot.image.size(), preview.image.size()});
 }
 
 void AppDelegate::setDesktopPictureClipped(bool mouseSwitch, bool glowSwitch, double glowSize,
@@ -106,8 +109,22 @@ void AppDelegate::setDesktopPictureClipped(const capture::Decoration &decoration
     const Picture mask
         = clip ? capture::clipMask(screen, colorButton1c->qColor(), *clip, isRetina()) : Picture();
     Picture shot = takeScreenshot(decoration);
-    displayview->setImage(
-        capture::fittedPreview(capture::maskedCapture(std::move(shot), mask), pane));
+    const QSize captured = shot.image.size();
+    const Picture preview
+        = capture::fittedPreview(capture::maskedCapture(std::move(shot), mask), pane);
+    displayview->setImage(preview);
+    restartIdleMemoryRelease({captured, mask.image.size(), preview.image.size()});
+}
+
+void AppDelegate::restartIdleMemoryRelease(const QList<QSize> &previewFrames)
+{
+    if (!idleMemoryRelease) {
+        idleMemoryRelease = new capture::IdleMemoryRelease(capture::kIdleMemoryReleaseDelay,
+                                                           capture::releaseLargeShotMemory, this);
+    }
+    if (!previewFrames.isEmpty())
+        idleMemoryRelease->keepFrames(previewFrames);
+    idleMemoryRelease->restart();
 }
 
 Picture AppDelegate::overImage2b(const Picture &base, const Picture &overlay, QPointF point)

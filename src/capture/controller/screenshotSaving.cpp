@@ -174,6 +174,7 @@ void AppDelegate::saveScreenshot()
             writeNumbered(*this, picture, name, number, *format, quality);
         }
     }
+    restartIdleMemoryRelease();
 
     // After a delayed shot the main window comes back, whether or not the file was written.
     if (!isWindowOpen) {

@@ -160,6 +160,32 @@ TEST(FramePool, framesComeBackFromAnyThread)
     EXPECT_GE(pool.keptBytes(), bytesOf(size));
 }
 
+// After large shots the free buffers of other sizes go; the screen's stay for the next preview,
+// and a frame lent at the time still comes back to the pool when released.
+TEST(FramePool, releasingOtherSizesKeepsTheKeptSizesAndTheFramesLent)
+{
+    const QSize screen(64, 40), pane(30, 10), large(256, 160), clip(50, 20);
+    FramePool pool(bytesOf(large) * 4);
+    const uchar *screenBuffer = nullptr;
+    QImage heldLarge = pool.frame(large);
+    {
+        const QImage a = pool.frame(screen), b = pool.frame(pane), c = pool.frame(large),
+                     d = pool.frame(clip);
+        screenBuffer = a.constBits();
+    }
+    ASSERT_EQ(pool.keptBytes(), bytesOf(screen) + bytesOf(pane) + bytesOf(large) + bytesOf(clip));
+
+    EXPECT_EQ(pool.releaseFreeFramesExcept({screen, pane}), bytesOf(large) + bytesOf(clip));
+    EXPECT_EQ(pool.keptBytes(), bytesOf(screen) + bytesOf(pane));
+    EXPECT_EQ(pool.frame(screen).constBits(), screenBuffer);
+
+    heldLarge = QImage();
+    EXPECT_EQ(pool.keptBytes(), bytesOf(screen) + bytesOf(pane) + bytesOf(large));
+    EXPECT_EQ(pool.releaseFreeFramesExcept({}), bytesOf(screen) + bytesOf(pane) + bytesOf(large));
+    EXPECT_EQ(pool.keptBytes(), 0);
+    EXPECT_EQ(pool.releaseFreeFramesExcept({}), 0);
+}
+
 TEST(FramePool, aFrameMayOutliveItsPool)
 {
     QImage frame;

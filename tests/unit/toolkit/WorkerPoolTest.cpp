@@ -1,6 +1,8 @@
 #include "toolkit/WorkerPool.h"
 #include "toolkit/ParallelParts.h"
 
+#include "TestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -11,6 +13,7 @@
 #include <set>
 #include <stdexcept>
 #include <system_error>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -167,4 +170,65 @@ TEST(WorkerPoolTest, PartsRunOnTheSameThreadsFromOneCallToTheNext)
     EXPECT_EQ(int(first.size()), threads);
     EXPECT_TRUE(first.contains(::gettid()));
     EXPECT_EQ(first, second);
+}
+
+// Work that belongs to each thread (its own heap) runs once on every one of them and never on the
+// caller; a thread busy past the wait is left out and does not run it later. Run in a bounded
+// child, so a wait that never ends fails instead of stopping the run.
+TEST(WorkerPoolTest, RunsOnEachThreadOnceLeavingOutOneBusyPastTheWait)
+{
+    enum Outcome { ok, wrongCount, notEachThread, onTheCaller, ranLate };
+    const struct
+    {
+        int threads, busy;
+    } cases[] = {{4, 0}, {3, 1}, {3, 3}, {1, 0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.busy) + " of " + std::to_string(c.threads) + " busy");
+        const int outcome = testsupport::runBounded(
+            [&] {
+                WorkerPool pool(c.threads);
+                std::promise<void> release;
+                const std::shared_future<void> released = release.get_future().share();
+                std::atomic<int> busyStarted {0};
+                for (int i = 0; i < c.busy; ++i)
+                    pool.start([&, released] {
+                        ++busyStarted;
+                        released.wait();
+                    });
+                while (busyStarted < c.busy)
+                    std::this_thread::yield();
+
+                std::mutex mutex;
+                std::multiset<pid_t> ran;
+                const int count = pool.runOnEachThread(
+                    [&] {
+                        const std::lock_guard lock(mutex);
+                        ran.insert(::gettid());
+                    },
+                    200ms);
+                release.set_value();
+                // A late entry would run on a freed thread now, before this part of the pool.
+                PartRecord flush(c.threads * 4);
+                pool.runParts(c.threads * 4, c.threads, [&](int part) { flush.run(part); });
+
+                const std::lock_guard lock(mutex);
+                const int expected = c.threads - c.busy;
+                if (int(ran.size()) > count)
+                    return int(ranLate);
+                if (count != expected || int(ran.size()) != expected)
+                    return int(wrongCount);
+                if (int(std::set<pid_t>(ran.begin(), ran.end()).size()) != expected)
+                    return int(notEachThread);
+                if (ran.count(::gettid()) != 0)
+                    return int(onTheCaller);
+                return int(ok);
+            },
+            0, 30);
+        EXPECT_EQ(outcome, ok);
+    }
+
+    WorkerPool none(0);
+    int ran = 0;
+    EXPECT_EQ(none.runOnEachThread([&] { ++ran; }, 10s), 0);
+    EXPECT_EQ(ran, 0);
 }

@@ -2,6 +2,8 @@
 // is found in the written files, whole and clipped, numbered and after a countdown.
 #include "Decoders.h"
 #include "LaunchedApp.h"
+#include "capture/IdleMemoryRelease.h"
+#include "platform/FramePool.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -118,6 +120,33 @@ TEST_F(RealShot, WholeScreenIsWrittenAndNumbered)
     ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
     plain.close();
     EXPECT_EQ(QFileInfo(shot("shot_001.png")).permissions(), QFileInfo(plain).permissions());
+}
+
+// A large shot's frames stay for the next shot, and go once the program has been idle after it;
+// the frames of the screen's size stay for the next preview. Shots and previews put it off.
+TEST_F(RealShot, LargeShotFramesGoOnceIdleTheScreensStay)
+{
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    const qsizetype screenFrame = qsizetype(screen.width()) * screen.height() * 4;
+    const qsizetype largeFrame = 16 * screenFrame; // 4x
+    const platform::FramePool &pool = platform::FramePool::shared();
+    const auto idle
+        = [this] { return d().idleMemoryRelease && !d().idleMemoryRelease->isPending(); };
+    // The start-up's preview has its give-back first.
+    ASSERT_TRUE(waitFor(idle, 20000));
+
+    d().scalePButton1->setCurrentIndex(3); // 4x
+    d().saveScreenshot();
+    ASSERT_EQ(decoders::withQt(shot("shot.png")).size(), screen * 4);
+    EXPECT_TRUE(d().idleMemoryRelease->isPending()) << "the shot did not put the give-back off";
+    EXPECT_GE(pool.keptBytes(), largeFrame) << "kept for the next shot";
+
+    ASSERT_TRUE(waitFor(idle, 20000));
+    EXPECT_LT(pool.keptBytes(), largeFrame);
+    EXPECT_GE(pool.keptBytes(), screenFrame) << "the screen's frames go too";
+
+    d().setPreview();
+    EXPECT_TRUE(d().idleMemoryRelease->isPending()) << "the preview did not put the give-back off";
 }
 
 TEST_F(RealShot, ClippedShotIsTheRegionScaled)
