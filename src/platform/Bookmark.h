@@ -13,6 +13,9 @@ QByteArray bookmarkForPath(const QString &path);
 // The path a bookmark records, while it still exists; nothing for foreign or damaged data.
 std::optional<QString> pathForBookmark(const QByteArray &bookmark);
 // Nothing to do on this platform; kept so callers read like the flows they implement.
-inline bool startAccessing(const QString &) { return true; }
+inline bool startAccessing(const QString &)
+{
+    return true;
+}
 
 } // namespace platform

@@ -11,7 +11,7 @@ namespace platform {
 
 struct ScreenInfo
 {
-    QRectF frame;        // whole screen, bottom-left origin
+    QRectF frame; // whole screen, bottom-left origin
     QRectF visibleFrame; // without panels and docks, bottom-left origin
     double backingScale = 1.0;
 };
