@@ -484,6 +484,9 @@ std::optional<QStringList> readValues(const QString &path, const TableSpec &spec
     if (!db.isOpen())
         return std::nullopt;
     if (!hasStoredTable(db, spec)) {
+        // Held since the start's check: told like a file found held there, not taken silently.
+        if (db.metBusy())
+            noteUnusableFile(Unusable::Busy, path);
         qCWarning(platform::lcStore).noquote()
             << QStringLiteral("cannot read the %1 table of %2: %3")
                    .arg(spec.table, path,
@@ -495,9 +498,12 @@ std::optional<QStringList> readValues(const QString &path, const TableSpec &spec
     const TableRows read = readRows(db, spec, spec.rowNames.size());
     if (read.oversized)
         logOversized(path, spec);
-    if (!read.complete)
+    if (!read.complete) {
+        if (db.metBusy())
+            noteUnusableFile(Unusable::Busy, path);
         qCWarning(platform::lcStore).noquote()
             << QStringLiteral("reading %1 stopped early: %2").arg(path, db.errorMessage());
+    }
     QStringList values;
     for (const TableRow &row : read.rows)
         values << (row.oversized ? QStringLiteral("0") : row.value);

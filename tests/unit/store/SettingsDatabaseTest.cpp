@@ -4,6 +4,7 @@
 #include "store/FileMoves.h"
 #include "store/SettingsDatabase.h"
 #include "store/Sqlite.h"
+#include "store/UnusableFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -498,7 +499,18 @@ TEST_F(DatabaseFolder, AFileHeldByAnotherProgramIsBusyNotDamaged)
             ASSERT_FALSE(journal.isEmpty());
 
             EXPECT_EQ(openCreate(file, preferencesTable()), c.created);
-            const auto values = readValues(file, preferencesTable());
+            // A read refused by the lock is told as busy, whether or not the check found it.
+            std::optional<QStringList> values;
+            {
+                const store::UnusableFiles gathered;
+                values = readValues(file, preferencesTable());
+                const QList<store::UnusableFile> &told = gathered.found();
+                EXPECT_EQ(told.size(), c.read ? 0 : 1);
+                if (!told.isEmpty()) {
+                    EXPECT_EQ(told.front().why, store::Unusable::Busy);
+                    EXPECT_EQ(told.front().path, file);
+                }
+            }
             EXPECT_EQ(values.has_value(), c.read);
             if (values) {
                 EXPECT_EQ(valueAt(*values, 3), QStringLiteral("70"));
