@@ -238,10 +238,12 @@ QString describe(const WriteResult &result)
 WriteResult writeWholeFile(const QString &path, QByteArrayView bytes, const PlaceFile &place)
 {
     ignoreFileSizeSignal();
-    const QString target = finalPath(path);
+    // A file that place names is a new one: what stands at the path is not replaced, so it
+    // neither leads the write elsewhere nor lends it its mode.
+    const QString target = place ? path : finalPath(path);
     const QByteArray targetName = QFile::encodeName(target);
     struct stat existing = {};
-    const bool exists = ::stat(targetName.constData(), &existing) == 0;
+    const bool exists = !place && ::stat(targetName.constData(), &existing) == 0;
     if (exists && S_ISDIR(existing.st_mode))
         return WriteResult::ofErrno(EISDIR);
     // A device or pipe is never replaced by a plain file.

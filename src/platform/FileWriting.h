@@ -42,7 +42,8 @@ QString failureText(WriteFailure failure);
 QString describe(const WriteResult &result);
 
 // Gives the finished hidden file at temporary its name, in place of the rename over the path:
-// a numbered name that no file has, say. Why not, when it could not.
+// a numbered name that no file has, say. Why not, when it could not. The file is then a new one
+// in the path's folder: whatever stands at the path itself is left out of the write.
 using PlaceFile = std::function<WriteResult(const QString &temporary)>;
 
 // Writes the bytes as the whole file at the path. They go to a hidden file beside it

@@ -245,6 +245,63 @@ TEST_F(FileWriting, aFileGivenItsNameByTheCallerIsLockedUntilThen)
     }
 }
 
+// A file the caller names is a new one: what appeared at the path meanwhile (a folder, a
+// read-only file, a link into another folder: another copy of the program sharing the folder)
+// neither stops it, nor leads it elsewhere, nor lends it its mode.
+TEST_F(FileWriting, aFileGivenItsNameByTheCallerIsNewWhateverStandsAtThePath)
+{
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
+    const QString target = path(QStringLiteral("shot.png"));
+    const QString numbered = path(QStringLiteral("shot_001.png"));
+    const QString linked = elsewhere.filePath(QStringLiteral("other.png"));
+    const struct
+    {
+        const char *what;
+        std::function<bool()> make;
+    } cases[] = {
+        {"a folder", [&] { return QDir().mkdir(target); }},
+        {"a read-only file",
+         [&] {
+             return put(target, "older")
+                 && ::chmod(QFile::encodeName(target).constData(), 0400) == 0;
+         }},
+        {"a link into another folder",
+         [&] { return put(linked, "older") && QFile::link(linked, target); }},
+    };
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(c.make());
+        const WriteResult result
+            = platform::writeWholeFile(target, "new", [&](const QString &temporary) {
+                  EXPECT_EQ(QFileInfo(temporary).absolutePath(), QFileInfo(target).absolutePath());
+                  return QFile::rename(temporary, numbered)
+                      ? WriteResult()
+                      : WriteResult::failed(WriteFailure::Other, QStringLiteral("rename"));
+              });
+        EXPECT_TRUE(result) << platform::describe(result).toStdString();
+        struct stat written = {};
+        ASSERT_EQ(::lstat(QFile::encodeName(numbered).constData(), &written), 0);
+        EXPECT_TRUE(S_ISREG(written.st_mode));
+        EXPECT_EQ(written.st_mode & 07777, 0666 & ~mask);
+        EXPECT_EQ(readAll(numbered), "new");
+        EXPECT_EQ(entries(m_dir.path()),
+                  (QStringList {QStringLiteral("shot.png"), QStringLiteral("shot_001.png")}));
+        EXPECT_EQ(entries(elsewhere.path()),
+                  QFileInfo(target).isSymLink() ? QStringList {QStringLiteral("other.png")}
+                                                : QStringList());
+        EXPECT_EQ(QFileInfo(linked).exists() ? readAll(linked) : QByteArray("older"), "older");
+        QFile::remove(numbered);
+        if (QFileInfo(target).isDir() && !QFileInfo(target).isSymLink())
+            QDir().rmdir(target);
+        else
+            QFile::remove(target);
+        QFile::remove(linked);
+    }
+}
+
 // What a killed write left beside its target goes with the next write in that folder; only the
 // writer's own hidden files of processes that no longer run and nobody holds, nothing else.
 TEST_F(FileWriting, theNextWriteRemovesOnlyTheLeftoversOfEndedWrites)
