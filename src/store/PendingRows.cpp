@@ -6,12 +6,7 @@ namespace store {
 
 PendingRows::~PendingRows()
 {
-    QStringList paths;
-    for (const Row &row : rows) {
-        if (!paths.contains(row.path))
-            paths << row.path;
-    }
-    for (const QString &path : paths)
+    for (const QString &path : heldPaths())
         flush(path, BusyWait::Bounded);
     for (const Row &row : rows)
         qCWarning(platform::lcStore).noquote()
@@ -40,12 +35,7 @@ UpdateResult PendingRows::store(const QString &path, const TableSpec &spec, cons
 
 bool PendingRows::retry()
 {
-    QStringList paths;
-    for (const Row &row : rows) {
-        if (!paths.contains(row.path))
-            paths << row.path;
-    }
-    for (const QString &path : paths)
+    for (const QString &path : heldPaths())
         flush(path, BusyWait::None);
     return rows.isEmpty();
 }
@@ -62,6 +52,16 @@ QStringList PendingRows::overlaid(const QString &path, const TableSpec &spec,
         values[position] = row.value;
     }
     return values;
+}
+
+QStringList PendingRows::heldPaths() const
+{
+    QStringList paths;
+    for (const Row &row : rows) {
+        if (!paths.contains(row.path))
+            paths << row.path;
+    }
+    return paths;
 }
 
 bool PendingRows::holds(const QString &path) const

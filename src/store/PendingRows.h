@@ -43,6 +43,8 @@ private:
         QString value;
     };
     bool holds(const QString &path) const;
+    // The files that rows are kept for, each once, in the order first kept.
+    QStringList heldPaths() const;
     void keep(const QString &path, const TableSpec &spec, const QString &field,
               const QString &value);
     // Writes the kept rows of the file in the order they were set, up to the first the file

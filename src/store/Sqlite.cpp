@@ -136,13 +136,12 @@ void SqliteStatement::Finalizer::operator()(sqlite3_stmt *statement) const
     sqlite3_finalize(statement);
 }
 
-SqliteStatement::SqliteStatement(const SqliteDatabase &database, const char *sql)
-    : owner(database), work(database.work.get())
+SqliteStatement::SqliteStatement(const SqliteDatabase &database, const char *sql) : owner(database)
 {
     if (!database.isOpen())
         return;
     // Preparing the first statement reads the stored schema: that is work as well.
-    SqliteDatabase::startStep(work);
+    SqliteDatabase::startStep(owner.work.get());
     sqlite3_stmt *prepared = nullptr;
     // The preparation reads the schema, so a lock held elsewhere can refuse it too.
     lastResult = sqlite3_prepare_v2(database.handle(), sql, -1, &prepared, nullptr);
@@ -151,11 +150,6 @@ SqliteStatement::SqliteStatement(const SqliteDatabase &database, const char *sql
         statement.reset(prepared);
     else
         sqlite3_finalize(prepared);
-}
-
-bool SqliteStatement::busy() const
-{
-    return isBusyResult(lastResult);
 }
 
 bool SqliteStatement::bindText(int index, const QString &text)
@@ -172,7 +166,7 @@ bool SqliteStatement::nextRow()
 {
     if (!statement)
         return false;
-    SqliteDatabase::startStep(work);
+    SqliteDatabase::startStep(owner.work.get());
     lastResult = sqlite3_step(statement.get());
     owner.noteResult(lastResult);
     return lastResult == SQLITE_ROW;

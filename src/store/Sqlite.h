@@ -94,8 +94,6 @@ public:
     bool done() const { return lastResult == doneCode; }
     // The last step met a value larger than the connection allows.
     bool tooBig() const { return lastResult == tooBigCode; }
-    // The preparation or the last step found the file locked by another connection.
-    bool busy() const;
     bool bindInt(int index, qint64 value);
     int columnCount() const;
     // The size of a column of the current row in UTF-8 bytes.
@@ -110,9 +108,8 @@ private:
     };
     static const int doneCode;
     static const int tooBigCode;
+    // Its steps' results and work are the connection's to count.
     const SqliteDatabase &owner;
-    // The connection's count of work, which each step starts anew.
-    SqliteDatabase::StepWork *work = nullptr;
     std::unique_ptr<sqlite3_stmt, Finalizer> statement;
     int lastResult = 0;
 };
