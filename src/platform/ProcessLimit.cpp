@@ -31,13 +31,31 @@ int threadsOfOurs(const QString &statusPath, uid_t user)
     return ours ? threads : 0;
 }
 
+// The threads the whole system runs now: the total that /proc/loadavg gives after its slash.
+// As many as the limit when it cannot be read, so that the processes are counted instead.
+qint64 systemThreads(qint64 otherwise)
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    if (!file.open(QIODevice::ReadOnly))
+        return otherwise;
+    const QList<QByteArray> fields = file.readAll().simplified().split(' ');
+    const qsizetype slash = fields.size() > 3 ? fields.at(3).indexOf('/') : -1;
+    bool number = false;
+    const qint64 threads = slash < 0 ? 0 : fields.at(3).mid(slash + 1).toLongLong(&number);
+    return number ? threads : otherwise;
+}
+
 } // namespace
 
-std::optional<int> spareThreadSlots()
+std::optional<int> spareThreadSlots(int enough)
 {
     rlimit limit {};
     if (getrlimit(RLIMIT_NPROC, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY || getuid() == 0
         || geteuid() == 0)
+        return std::nullopt;
+    // The user runs no more threads than the whole system: where the limit leaves enough even
+    // then, as the usual limits of tens of thousands do, the processes are not looked at.
+    if (qint64(limit.rlim_cur) - systemThreads(qint64(limit.rlim_cur)) >= enough)
         return std::nullopt;
     const uid_t user = getuid();
     qint64 running = 0;
@@ -48,7 +66,8 @@ std::optional<int> spareThreadSlots()
         if (number)
             running += threadsOfOurs(QStringLiteral("/proc/%1/status").arg(entry), user);
     }
-    return int(std::clamp<qint64>(qint64(limit.rlim_cur) - running, 0, 1 << 20));
+    const qint64 spare = std::max<qint64>(qint64(limit.rlim_cur) - running, 0);
+    return spare >= enough ? std::nullopt : std::optional<int>(int(spare));
 }
 
 } // namespace platform

@@ -6,8 +6,9 @@ namespace platform {
 
 // How many more threads this process may start under the system's limit of processes a user
 // may run (which counts every thread of every process of the user): the limit less the
-// threads the user runs now. Nothing when no limit holds (none set, or the user is root, whom
-// it does not bind). A snapshot: the user's other processes change it at any time.
-std::optional<int> spareThreadSlots();
+// threads the user runs now, when that is fewer than enough. Nothing when the limit leaves at
+// least enough, or none holds (none set, or the user is root, whom it does not bind). A
+// snapshot: the user's other processes change it at any time.
+std::optional<int> spareThreadSlots(int enough);
 
 } // namespace platform

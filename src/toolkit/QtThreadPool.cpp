@@ -24,9 +24,10 @@ constexpr int kStartMilliseconds = 2000;
 // Qt's own choice (a thread a core) where the limit leaves room; under a tight one half of what
 // is left after Qt's other threads, the program's worker pool and the encoders' libraries
 // sharing the rest.
-int qtPoolThreads(std::optional<int> spare)
+int qtPoolThreads()
 {
     const int own = std::max(1, QThread::idealThreadCount());
+    const std::optional<int> spare = platform::spareThreadSlots(2 * own + kQtOwnThreads);
     return spare ? std::clamp((*spare - kQtOwnThreads) / 2, 1, own) : own;
 }
 
@@ -35,7 +36,7 @@ int qtPoolThreads(std::optional<int> spare)
 void prepareQtThreadPool()
 {
     QThreadPool *pool = QThreadPool::globalInstance();
-    const int threads = qtPoolThreads(platform::spareThreadSlots());
+    const int threads = qtPoolThreads();
     // Threads that never expire are never started again; with its limit at what it holds, the
     // pool hands further parts to those it has.
     pool->setExpiryTimeout(-1);
