@@ -32,6 +32,18 @@ using testsupport::FileUrlHandler;
 
 namespace {
 
+// The folder chosen as the destination through the fake panel, then the real dialogs behind
+// Show, switch 05 as given and the status line hidden.
+void chooseWithRealDialogs(LaunchedApp &app, const QString &shots, bool switch05)
+{
+    AppDelegate &d = app.delegate;
+    app.dialogs->folderAnswers.push_back(shots);
+    d.selectDestination();
+    d.installedStoreDialogs = store::qtStoreDialogs();
+    d.generalCheckbox05p->setChecked(switch05);
+    d.statusLabel1->hide();
+}
+
 TEST(ShowFolder, AsksTheFileManagerThenTheDesktopThenTellsTheUser)
 {
     const QString notShown = QStringLiteral("No file manager could show the destination folder.");
@@ -69,11 +81,7 @@ TEST(ShowFolder, AsksTheFileManagerThenTheDesktopThenTellsTheUser)
         LaunchedApp app;
         ASSERT_TRUE(app.errors.isEmpty());
         AppDelegate &d = app.delegate;
-        app.dialogs->folderAnswers.push_back(shots);
-        d.selectDestination();
-        d.installedStoreDialogs = store::qtStoreDialogs();
-        d.generalCheckbox05p->setChecked(c.switch05);
-        d.statusLabel1->hide();
+        chooseWithRealDialogs(app, shots, c.switch05);
 
         std::unique_ptr<FakeFileManager> fileManager;
         if (c.fileManager) {
@@ -168,11 +176,7 @@ TEST(ShowFolderWithoutBus, TheDesktopShowsTheFolderOrTheUserIsTold)
         LaunchedApp app;
         ASSERT_TRUE(app.errors.isEmpty());
         AppDelegate &d = app.delegate;
-        app.dialogs->folderAnswers.push_back(shots);
-        d.selectDestination();
-        d.installedStoreDialogs = store::qtStoreDialogs();
-        d.generalCheckbox05p->setChecked(c.switch05);
-        d.statusLabel1->hide();
+        chooseWithRealDialogs(app, shots, c.switch05);
 
         FileUrlHandler handler;
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &handler,
