@@ -21,22 +21,29 @@ constexpr int kQtOwnThreads = 2;
 // How long the pool's threads are given to start; one that did not start by then never will.
 constexpr int kStartMilliseconds = 2000;
 
-// Qt's own choice (a thread a core) where the limit leaves room; under a tight one half of what
-// is left after Qt's other threads, the program's worker pool and the encoders' libraries
-// sharing the rest.
-int qtPoolThreads()
+// Nothing where the limit leaves room for Qt's own choice (a thread a core); under a tight one
+// half of what is left after Qt's other threads, the program's worker pool and the encoders'
+// libraries sharing the rest.
+std::optional<int> qtPoolThreads()
 {
     const int own = std::max(1, QThread::idealThreadCount());
     const std::optional<int> spare = platform::spareThreadSlots(2 * own + kQtOwnThreads);
-    return spare ? std::clamp((*spare - kQtOwnThreads) / 2, 1, own) : own;
+    if (!spare)
+        return std::nullopt;
+    return std::clamp((*spare - kQtOwnThreads) / 2, 1, own);
 }
 
 } // namespace
 
 void prepareQtThreadPool()
 {
+    // With room, Qt's pool starts and ends its threads as it needs them: a thread a core kept
+    // for the whole session would only take address space (each thread's stack and heap).
+    const std::optional<int> wanted = qtPoolThreads();
+    if (!wanted)
+        return;
+    const int threads = *wanted;
     QThreadPool *pool = QThreadPool::globalInstance();
-    const int threads = qtPoolThreads();
     // Threads that never expire are never started again; with its limit at what it holds, the
     // pool hands further parts to those it has.
     pool->setExpiryTimeout(-1);

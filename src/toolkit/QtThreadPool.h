@@ -6,11 +6,12 @@
 // program with it; unlike the program's worker pool, Qt's pool cannot do without it.
 namespace toolkit {
 
-// Starts the threads Qt's pool will ever have now, while they can be had, keeps them for the
-// process and lets the pool start no others later, when the system's limit of processes (or
-// the user's other processes) may leave none: a thread a core, as Qt would have, or under a
-// tight limit a share of what it leaves (at least one). A line is logged when not all came.
-// Call once at start, before the application object and before anything paints.
+// Under a limit of processes that leaves little room (the user's other processes may take the
+// rest at any time), starts the threads Qt's pool will ever have now, while they can be had,
+// keeps them for the process and lets the pool start no others later: a share of what the limit
+// leaves (at least one, at most a thread a core, as Qt would have). A line is logged when not
+// all came. Where the limit leaves room the pool is left as Qt makes it. Call once at start,
+// before the application object and before anything paints.
 void prepareQtThreadPool();
 
 } // namespace toolkit
