@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <limits>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -68,6 +69,14 @@ std::optional<int> spareThreadSlots(int enough)
     }
     const qint64 spare = std::max<qint64>(qint64(limit.rlim_cur) - running, 0);
     return spare >= enough ? std::nullopt : std::optional<int>(int(spare));
+}
+
+std::optional<qint64> addressSpaceLimit()
+{
+    rlimit limit {};
+    if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return std::nullopt;
+    return qint64(std::min<rlim_t>(limit.rlim_cur, rlim_t(std::numeric_limits<qint64>::max())));
 }
 
 } // namespace platform

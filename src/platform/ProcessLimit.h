@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <optional>
 
 namespace platform {
@@ -10,5 +12,9 @@ namespace platform {
 // least enough, or none holds (none set, or the user is root, whom it does not bind). A
 // snapshot: the user's other processes change it at any time.
 std::optional<int> spareThreadSlots(int enough);
+
+// The bytes of address space the process may take (ulimit -v); nothing when no limit is set.
+// Every thread takes its share of it: a stack, and a heap of its own once it allocates.
+std::optional<qint64> addressSpaceLimit();
 
 } // namespace platform

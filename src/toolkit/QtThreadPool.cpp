@@ -21,16 +21,28 @@ constexpr int kQtOwnThreads = 2;
 // How long the pool's threads are given to start; one that did not start by then never will.
 constexpr int kStartMilliseconds = 2000;
 
-// Nothing where the limit leaves room for Qt's own choice (a thread a core); under a tight one
-// half of what is left after Qt's other threads, the program's worker pool and the encoders'
-// libraries sharing the rest.
+// What a thread takes of the address space: its stack (8 MiB) and the heap the C library gives
+// it once it allocates (64 MiB reserved).
+constexpr qint64 kThreadAddressBytes = 72 * 1024 * 1024;
+// The share of a limited address space Qt's pool may take in threads.
+constexpr qint64 kQtPoolAddressShare = 8;
+
+// Nothing where the limits leave room for Qt's own choice (a thread a core). Under a tight limit
+// of processes half of what is left after Qt's other threads, the program's worker pool and the
+// encoders' libraries sharing the rest; under a limit of address space as many as an eighth of
+// it holds. At least one.
 std::optional<int> qtPoolThreads()
 {
     const int own = std::max(1, QThread::idealThreadCount());
-    const std::optional<int> spare = platform::spareThreadSlots(2 * own + kQtOwnThreads);
-    if (!spare)
-        return std::nullopt;
-    return std::clamp((*spare - kQtOwnThreads) / 2, 1, own);
+    std::optional<int> threads;
+    if (const auto spare = platform::spareThreadSlots(2 * own + kQtOwnThreads))
+        threads = std::clamp((*spare - kQtOwnThreads) / 2, 1, own);
+    if (const auto bytes = platform::addressSpaceLimit()) {
+        const qint64 room = *bytes / kQtPoolAddressShare / kThreadAddressBytes;
+        if (room < own)
+            threads = std::clamp(int(room), 1, threads.value_or(own));
+    }
+    return threads;
 }
 
 } // namespace

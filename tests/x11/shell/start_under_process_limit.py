@@ -1,10 +1,13 @@
 #!/usr/bin/env python3
-"""The real program started by an ordinary user under a limit of processes.
+"""The real program started by an ordinary user under a limit of processes, and under a limit
+of address space.
 
-The limit counts every thread of every process of the user, and root is not bound by it, so as
-root the program runs as nobody. It runs on a private Xvfb on a fresh home, with room for only
-a dozen threads. Its main window must appear and the preview pane must show the desktop (the
-program's own windows in small), not stay black. Usage: start_under_process_limit.py PROGRAM
+The limit of processes counts every thread of every process of the user, and root is not bound
+by it, so as root the program runs as nobody, with room for only a dozen threads. The limit of
+address space (600 MB) leaves room for a few threads beside the program's own memory, each
+taking its stack and heap. Each time the program runs on a private Xvfb on a fresh home. Its main
+window must appear and the preview pane must show the desktop (the program's own windows in
+small), not stay black. Usage: start_under_process_limit.py PROGRAM
 """
 import os
 import pwd
@@ -19,6 +22,8 @@ PROGRAM = os.path.abspath(sys.argv[1])
 TITLE = "PointerShot"
 # Threads the program may start beyond what the user runs already.
 THREADS = 12
+# The address space the program may take, in bytes.
+ADDRESS_SPACE = 600_000_000
 # The middle of the preview pane in the main window (below the toolbar, above the controls).
 PANE_MIDDLE = (250, 100, 890, 350)
 
@@ -93,6 +98,14 @@ def main():
     if missing:
         print("skipped: no " + ", ".join(missing))
         return 77
+    failed = 0
+    for name, limit in (("processes", "processes"), ("address space", "address")):
+        print(f"--- under a limit of {name}")
+        failed += start_under(limit)
+    return 1 if failed else 0
+
+
+def start_under(limit_kind):
     read_end, write_end = os.pipe()
     server = subprocess.Popen(
         ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1920x1080x24", "-nolisten",
@@ -112,7 +125,9 @@ def main():
         os.makedirs(os.path.join(home, "run"), mode=0o700)
         command = [PROGRAM]
         uid = os.getuid()
-        if uid == 0:
+        if limit_kind == "address":
+            command = ["prlimit", f"--as={ADDRESS_SPACE}", PROGRAM]
+        elif uid == 0:
             nobody = pwd.getpwnam("nobody")
             uid = nobody.pw_uid
             for folder, _, files in os.walk(home):
@@ -120,8 +135,9 @@ def main():
                     os.chown(path, nobody.pw_uid, nobody.pw_gid)
             os.chmod(home, 0o755)
             command = ["runuser", "-u", "nobody", "--"] + command
-        limit = threads_of(uid) + THREADS
-        command = command[:-1] + ["prlimit", f"--nproc={limit}", PROGRAM]
+        if limit_kind == "processes":
+            limit = threads_of(uid) + THREADS
+            command = command[:-1] + ["prlimit", f"--nproc={limit}", PROGRAM]
         program = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL,
                                    stderr=subprocess.PIPE, start_new_session=True)
         window = wait_for(lambda: main_window(env), 20)
